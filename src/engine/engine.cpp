@@ -1,0 +1,8 @@
+#include "engine/engine.h"
+
+namespace engine {
+
+Engine::Engine(ModQeb& state, panel::KvoraForm& kvora, forms::Host& host)
+    : m_(state), f_(kvora), host_(host) {}
+
+}  // namespace engine

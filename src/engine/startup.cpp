@@ -1,0 +1,28 @@
+// Start-up constants and the clock reset.
+#include "engine/engine.h"
+
+namespace engine {
+
+void Engine::Form_Load() {
+  m_.TwoPi = 6.28318530717958;
+  m_.LightSpeed = 299792.458;
+  f_.FraMil.SetLeft(105);
+  f_.FrameGD.SetLeft(0);
+  f_.FrameGD.SetTop(0);
+  m_.PrevTimeScale = 1;
+  m_.ScreenWidth = 15360;
+  m_.SolarMassInv = 10 / 1.98855;
+  // On this platform the separator is "/"; the folder comes without a trailing one.
+  m_.DriftFile = host_.ProgramFolder() + "/data-drift.txt";
+  f_.CHfile.SetToolTipText("Data for min/max drift can be found in file: " + m_.DriftFile);
+  m_.LastScenario = 37;
+}
+
+void Engine::LaTime_Click() {
+  m_.ElapsedFrac = 0;
+  m_.ElapsedSecs = 0;
+  m_.ElapsedDays = 0;
+  m_.ElapsedYears = 0;
+}
+
+}  // namespace engine

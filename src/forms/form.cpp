@@ -1,0 +1,69 @@
+#include "forms/form.h"
+
+#include <utility>
+
+namespace forms {
+
+Form::Form(Dispatcher& dispatcher, std::string name)
+    : dispatcher_(dispatcher),
+      name_(std::move(name)),
+      placeholder_(std::make_unique<Control>(*this, Kind::Label, "", -1, nullptr)) {
+  placeholder_->ClearChanged();
+}
+
+Control& Form::Add(Kind kind, const std::string& name, int index, const std::string& container) {
+  Control* parent = container.empty() ? nullptr : &Ctl(container);
+  if (parent == placeholder_.get()) parent = nullptr;
+  Control& c = controls_.emplace_back(*this, kind, name, static_cast<int16_t>(index), parent);
+  changed_.push_back(&c);
+  if (index >= 0) {
+    auto& array = arrays_[name];
+    if (!array) array = std::make_unique<ControlArray>(*this, name);
+    array->Add(c);
+  } else {
+    byName_[name] = &c;
+  }
+  return c;
+}
+
+Control& Form::Ctl(const std::string& name) {
+  auto it = byName_.find(name);
+  return it != byName_.end() ? *it->second : *placeholder_;
+}
+
+ControlArray& Form::Arr(const std::string& name) {
+  auto& array = arrays_[name];
+  if (!array) array = std::make_unique<ControlArray>(*this, name);  // empty: every index is the placeholder
+  return *array;
+}
+
+bool Form::HasControl(const std::string& name) const { return byName_.count(name) != 0; }
+bool Form::HasArray(const std::string& name) const { return arrays_.count(name) != 0; }
+
+void Form::Show() {
+  if (visible_) return;
+  visible_ = true;
+  windowChanged_ = true;
+}
+
+void Form::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  windowChanged_ = true;
+}
+
+void Form::SetFocus(Control& control) {
+  if (focused_ == &control) return;
+  Control* losing = focused_;
+  focused_ = &control;
+  if (losing != nullptr) losing->FireLostFocus();
+}
+
+std::vector<Control*> Form::TakeChanged() {
+  std::vector<Control*> taken;
+  taken.swap(changed_);
+  for (Control* c : taken) c->ClearChanged();
+  return taken;
+}
+
+}  // namespace forms

@@ -1,0 +1,71 @@
+#pragma once
+// A window: its controls (by name and by control array), the focus, the window's own
+// geometry and visibility, and the list of controls changed since a view last looked.
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/control_array.h"
+#include "forms/dispatcher.h"
+
+namespace forms {
+
+class Form {
+ public:
+  Form(Dispatcher& dispatcher, std::string name);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form() = default;
+
+  const std::string& Name() const { return name_; }
+  Dispatcher& Events() { return dispatcher_; }
+
+  // Building from a design. An index >= 0 makes the control an element of the array
+  // of that name. The container must have been added before.
+  Control& Add(Kind kind, const std::string& name, int index = -1, const std::string& container = "");
+
+  // Lookup by name; a name the form does not have gives the placeholder control.
+  Control& Ctl(const std::string& name);
+  ControlArray& Arr(const std::string& name);
+  bool HasControl(const std::string& name) const;
+  bool HasArray(const std::string& name) const;
+  const std::deque<Control>& Controls() const { return controls_; }
+  std::deque<Control>& Controls() { return controls_; }
+  // A detached control that stands in for a name or index the design does not have.
+  Control& Placeholder() { return *placeholder_; }
+
+  // The window itself (outer size in twips).
+  std::string Caption;
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  Color BackColor = kBlack;
+  bool Visible() const { return visible_; }
+  void Show();
+  void Hide();
+
+  // Focus.
+  Control* Focused() const { return focused_; }
+  void SetFocus(Control& control);
+
+  // Change tracking for views.
+  void MarkChanged(Control& control) { changed_.push_back(&control); }
+  std::vector<Control*> TakeChanged();
+  bool WindowChanged() const { return windowChanged_; }
+  void ClearWindowChanged() { windowChanged_ = false; }
+
+ private:
+  Dispatcher& dispatcher_;
+  std::string name_;
+  std::deque<Control> controls_;  // stable addresses
+  std::map<std::string, Control*> byName_;
+  std::map<std::string, std::unique_ptr<ControlArray>> arrays_;
+  std::unique_ptr<Control> placeholder_;
+  Control* focused_ = nullptr;
+  std::vector<Control*> changed_;
+  bool visible_ = true;
+  bool windowChanged_ = true;
+};
+
+}  // namespace forms

@@ -1,0 +1,89 @@
+#pragma once
+// The control panel's handlers: physics and display options, pause and the body
+// editor, body and surface parameters, web links and the exit window.
+#include <cstdint>
+
+#include "engine/mod_qeb.h"
+#include "forms/host.h"
+#include "panel/kvora_form.h"
+#include "panel/tuvo_form.h"
+
+namespace panel {
+
+class Panel {
+ public:
+  Panel(engine::ModQeb& state, KvoraForm& kvora, TuvoForm& tuvo, forms::Host& host);
+
+  // Physics options.
+  void Cosmos_Click(int16_t index);
+  void CDsr_Click();
+  void OpGD_Click(int16_t index);
+  void HSgrav_Change();
+  void TXGspeed_LostFocus();
+  void TXdark_LostFocus();
+  void TXg_LostFocus(int16_t index);
+
+  // Display and statistics options.
+  void Chauto_Click();
+  void Chboo_Click();
+  void Chdetails_Click();
+  void Chend_Click();
+  void ChHit_Click();
+  void ChMinMax_Click();
+  void ChOrbit_Click();
+  void CHran_Click();
+  void ChReset_Click();
+  void ChspinD_Click();
+  void Chuser_Click();
+  void OpAnnual_Click(int16_t index);
+  void LaChirp_Click(int16_t index);
+  void Command4_Click();
+
+  // Pause and resume.
+  void Command5_Click();
+  void PawsOff();
+  void TiF_Timer();
+
+  // Body editor.
+  void SetBody();
+  void Ocean();
+  void Asgard();
+  void Bifrost();
+  void Qui_Change();
+  void Opadd_Click(int16_t index);
+  void Hsp_Change(int16_t index);
+  void TXTp_LostFocus(int16_t index);
+  void Chon_Click();
+
+  // Body and surface parameters.
+  void La_Click(int16_t index);
+  void Text3_Change();
+  void Text3_DblClick();
+  void Text4_DblClick();
+  void Text4_LostFocus();
+  void Text6_DblClick();
+  void Text1_LostFocus();
+  void Text5_LostFocus();
+  void Text7_LostFocus();
+  void TXran_LostFocus();
+  void TXn_DblClick();
+  void TXn_LostFocus();
+
+  // Web links and the exit window.
+  void WebBit(const std::string& address);
+  void Command1_Click();
+  void Command3_Click();
+  void ImMoon_Click();
+  void CDwww_Click(int16_t index);
+  void Tuvo_Command1_Click();
+  void Tuvo_Command2_Click();
+  void Tuvo_Picture1_Click();
+
+ private:
+  engine::ModQeb& m_;
+  KvoraForm& f_;
+  TuvoForm& tuvo_;
+  forms::Host& host_;
+};
+
+}  // namespace panel

@@ -1,0 +1,9 @@
+#include "scenarios/scenario_library.h"
+
+namespace scenarios {
+
+ScenarioLibrary::ScenarioLibrary(engine::ModQeb& state, panel::KvoraForm& kvora, panel::Panel& panel,
+                                 forms::Random& random)
+    : m_(state), f_(kvora), panel_(panel), random_(random) {}
+
+}  // namespace scenarios

@@ -11,6 +11,7 @@ Simulator::Simulator(forms::Host& host)
   WireEngine();
   WirePanel();
   WireScenarios();
+  WireWeb();
   events.Run([&] { engine.Form_Load(); });
 }
 

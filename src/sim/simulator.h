@@ -46,6 +46,7 @@ class Simulator {
   void WireEngine();
   void WirePanel();
   void WireScenarios();
+  void WireWeb();
 };
 
 }  // namespace sim

@@ -33,8 +33,8 @@ void Panel::Command3_Click() { WebBit(); }
 
 void Panel::ImMoon_Click() { WebBit(); }
 
-// Each test overwrites the address of the one before, in this order; an index that
-// none of them names (3, whose button is never shown) opens the bare site address.
+// The index is tested against 5, 4, 2, 1 and 0 in this order; an index none of them
+// names (3, whose button is never shown) opens the bare site address.
 void Panel::CDwww_Click(int16_t index) {
   std::string address;
   if (index == 5) address = Page("/LIGO/analysis-gw150914.htm");

@@ -1,8 +1,7 @@
 // The way out: "X" on the main window opens the exit window, whose "x" buttons end
 // the program; its poster and its bottom button open pages of the maker's site.
-#include <string>
-
 #include "panel/panel.h"
+#include "panel/site_address.h"
 
 namespace panel {
 
@@ -18,10 +17,10 @@ void Panel::Command1_Click() {
 void Panel::Tuvo_Command2_Click() { host_.EndProgram(); }
 
 // The home page carries the trailing "/" that the bare site address lacks.
-void Panel::Tuvo_Command1_Click() { OpenPage(std::string(QEB_SITE_ADDRESS) + "/"); }
+void Panel::Tuvo_Command1_Click() { OpenPage(SiteAddress() + "/"); }
 
 void Panel::Tuvo_Picture1_Click() {
-  OpenPage(std::string(QEB_SITE_ADDRESS) + "/kelvane/faster-than-light-drive.htm");
+  OpenPage(SiteAddress() + "/kelvane/faster-than-light-drive.htm");
 }
 
 }  // namespace panel

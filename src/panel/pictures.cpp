@@ -6,6 +6,7 @@
 #include <string>
 
 #include "panel/pixel_font.h"
+#include "panel/site_address.h"
 
 namespace panel {
 
@@ -149,7 +150,7 @@ Picture PosterPicture() {
   Paint(p, {332, 528, 352, 542}, Ellipse(342, 535, 9, 6), Metal(535, 6, 0xB0B4BC));
 
   // The site's address along the foot, above the "visit" button that hides the last rows.
-  const std::string address = QEB_SITE_ADDRESS;
+  const std::string address = SiteAddress();
   const int scale = TextWidth(address, 2) <= 425 ? 2 : 1;
   DrawText(p, std::max(0, (445 - TextWidth(address, scale)) / 2), 590, address, scale, 0x9FB8FF);
   return p;

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "panel/panel.h"
+#include "panel/site_address.h"
 
 namespace panel {
 
 namespace {
 
-// The site's address is fixed when the program is built (scheme and host, no
-// trailing "/"); every page address is it followed by the page's path.
-std::string Page(const char* path) { return std::string(QEB_SITE_ADDRESS) + path; }
+// Every page address is the site's address followed by the page's path.
+std::string Page(const char* path) { return SiteAddress() + path; }
 
 // The message names the browser the program was first written for; users know it.
 constexpr char kNoBrowserText[] =
@@ -42,7 +42,7 @@ void Panel::CDwww_Click(int16_t index) {
   if (index == 2) address = Page("/quantum-gravity.htm");
   if (index == 1) address = Page("/relativity/gravitational-waves+general-relativity.htm");
   if (index == 0) address = Page("/relativity-revised.htm");
-  if (address.empty()) address = QEB_SITE_ADDRESS;
+  if (address.empty()) address = SiteAddress();
   OpenPage(address);
 }
 

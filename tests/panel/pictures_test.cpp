@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct Expected {
   int width, height;
   bool opaque;  // icons are transparent around their planet
 };
+
+void PrintTo(const Expected& e, std::ostream* out) { *out << e.id; }
 
 class EveryPicture : public testing::TestWithParam<Expected> {};
 

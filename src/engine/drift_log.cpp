@@ -24,17 +24,20 @@ bool IsZeroOrBlank(char c) { return c == '0' || c == ' '; }
 // The signed form puts "+", "-" or, for zero, "0" in front of the digits, one
 // character more than the text.
 std::string BlankZeros(const std::string& text, bool signedForm) {
-  std::string sign;
-  if (signedForm) {
-    sign = !text.empty() && text[0] == '-' ? "-" : "+";
-    if (forms::Val(text) == 0) sign = "0";
-  }
   std::size_t lead = 0;
   while (lead < text.size() && (text[lead] == '-' || IsZeroOrBlank(text[lead]))) ++lead;
-  const std::string rest = text.substr(lead);
-  std::size_t kept = rest.size();
-  while (kept > 0 && IsZeroOrBlank(rest[kept - 1])) --kept;
-  return std::string(lead, ' ') + sign + rest.substr(0, kept) + std::string(rest.size() - kept, ' ');
+  std::size_t kept = text.size();
+  while (kept > lead && IsZeroOrBlank(text[kept - 1])) --kept;
+
+  std::string column(lead, ' ');
+  if (signedForm) {
+    char sign = !text.empty() && text[0] == '-' ? '-' : '+';
+    if (forms::Val(text) == 0) sign = '0';
+    column.push_back(sign);
+  }
+  column.append(text, lead, kept - lead);
+  column.append(text.size() - kept, ' ');
+  return column;
 }
 
 // A drift that is not negative gets a blank where a negative one has its sign, so the
@@ -68,8 +71,8 @@ void Engine::Drifter() {
   std::string out;
   if (firstOrbit) {
     out += f_.LaChirp(0).Caption() + kLineEnd;
-    out += "[" + forms::NumTextBlankLed(m_.ScenarioNum) + " ]  Start Difference =" + m_.StartDistText +
-           " km" + kLineEnd;
+    out.append("[").append(forms::NumTextBlankLed(m_.ScenarioNum)).append(" ]  Start Difference =");
+    out.append(m_.StartDistText).append(" km").append(kLineEnd);
     if (!m_.TimeRateLog.empty()) {
       out += m_.TimeRateLog + kLineEnd;
       m_.TimeRateLog.clear();

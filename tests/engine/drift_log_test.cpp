@@ -206,6 +206,18 @@ TEST_F(DriftLog, DriftsOfZeroAndOneHalfInTheRecord) {
   EXPECT_EQ(sim.state.MiDiZap, std::string(15, ' ') + "0." + std::string(14, ' '));
 }
 
+TEST_F(DriftLog, ADriftTooSmallForTheMaskStaysInItsColumn) {
+  // -1E-20 shows as zero in the mask, without a sign: it gets the blank a sign would take.
+  sim.state.PrevOrbitMin = 1e-20;
+  sim.state.PrevOrbitMax = 2000;
+  Orbit(2, 0, 2000);
+  EXPECT_EQ(sim.state.MiDiText, " 00000000000000.00000000000000");
+  EXPECT_EQ(sim.state.MiDiZap, std::string(15, ' ') + "0." + std::string(14, ' '));
+  const std::vector<std::string> lines = Lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2].size(), 79u);
+}
+
 TEST_F(DriftLog, TimeScaleChangesGoIntoTheHeaderOrTheRecordOnce) {
   const std::string change = "Time Rate: 1 sec = 1 min { 5 };  ";
   sim.state.TimeRateLog = change;

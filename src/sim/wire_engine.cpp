@@ -5,6 +5,7 @@ namespace sim {
 // Binds the engine's handlers to their control events.
 void Simulator::WireEngine() {
   kvora.LaTime.onClick = [this] { engine.LaTime_Click(); };
+  kvora.CDrepair.onClick = [this] { engine.CDrepair_Click(); };
 }
 
 }  // namespace sim

@@ -12,7 +12,6 @@ namespace {
 // Every page address is the site's address followed by the page's path.
 std::string Page(const char* path) { return SiteAddress() + path; }
 
-// The message names the browser the program was first written for; users know it.
 constexpr char kNoBrowserText[] =
     "This function requires internet explorer (iexplore.exe) to be in the directory c:\\Program Files\\  ";
 constexpr char kNoBrowserTitle[] = "Cannot find Browser:";

@@ -10,6 +10,7 @@ void Simulator::WireEngine() {
   kvora.Optim.onClick = [this](int16_t i) { engine.Optim_Click(i); };
   kvora.TXt.onLostFocus = [this] { engine.TXt_LostFocus(); };
   kvora.Command2.onClick = [this] { engine.Command2_Click(); };
+  kvora.CDrepair.onClick = [this] { engine.CDrepair_Click(); };
 }
 
 }  // namespace sim

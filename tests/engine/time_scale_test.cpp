@@ -80,7 +80,7 @@ struct StepRow {
 const StepRow kSteps[] = {
     {0, "0.00015", false},    {1, "0.00150", false},        {2, "0.01500", false},
     {3, "0.15000", false},    {4, "1.50000", false},        {5, "15.00000", false},
-    {10, "150000.00000", false}, {11, "1500000.00000", true}, {17, "15000000000000.00000", true},
+    {10, "1500000.00000", false}, {11, "15000000.00000", true}, {17, "15000000000000.00000", true},
 };
 
 TEST_F(TimeScaleTest, StepLengthAndItsReadOut) {

@@ -71,7 +71,7 @@ class Panel {
   void TXn_LostFocus();
 
   // Web links and the exit window.
-  void WebBit(const std::string& address);
+  void WebBit();
   void Command1_Click();
   void Command3_Click();
   void ImMoon_Click();
@@ -85,6 +85,9 @@ class Panel {
   // address it (its screen arrays hold slots 0..2 only).
   int16_t EditedBody() const;
   static bool EditorReaches(int16_t body);
+
+  // Web links: opens one page in the browser, or says why it could not.
+  void OpenPage(const std::string& address);
 
   engine::ModQeb& m_;
   KvoraForm& f_;

@@ -37,6 +37,7 @@ TEST_F(Parameters, TooFewSurfacePointsBecomeThreeWithTwoClears) {
   EXPECT_EQ(log.size(), 4u);
 
   log.clear();
+  f.surface.PSet(kDotX, kDotY, 0xFF4000);
   sim.Type(f.Text3, "40");
   EXPECT_EQ(f.Text3.Text(), "40") << "the ring drawing caps it, not the box";
   EXPECT_EQ(log, (std::vector<std::string>{"enter:dot", "leave:clear"}));

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/mod_qeb.h"
+#include "engine/step_memo.h"
 #include "forms/host.h"
 #include "panel/kvora_form.h"
 
@@ -77,7 +78,7 @@ class Engine {
   double DecayBod(int16_t& i, double& a, double& b);
   bool ApplyForces(StepLocals& step);
   Pull PullOfPair(int16_t i, int16_t j, const StepLocals& step, PairPull& pull);
-  double BodyRadius(int16_t slot) const;
+  double BodyRadius(int16_t slot);
   void PairStatistics(double r);
   void NewtonianPull(double dx, double r, double mass, PairPull& pull) const;
   Pull DelayedPull(int16_t i, int16_t j, double dx, double r, const StepLocals& step, PairPull& pull);
@@ -87,6 +88,7 @@ class Engine {
   void KeepOnScreen(int16_t k);
   bool BodiesAreFinite() const;
   void StopForOverflow();
+  StepMemos memo_;
 
   ModQeb& m_;
   panel::KvoraForm& f_;

@@ -4,7 +4,7 @@
 // direction is taken from.
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <string>
 
 #include "engine/engine.h"
 #include "forms/numbers.h"
@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kDelayError = "Gravity Delay - infinite - div by zero ERROR";
 
 bool Finite(double v) { return std::isfinite(v); }
+std::string DelaySecondsText(double v) { return forms::Masked(v, "0.000000"); }
+std::string DelayErrorText(double v) { return forms::Masked(v, "00.0"); }
 
 // The delayed row as a ring index. The ring is not wrapped backwards: a row before 0
 // reads row 0; a row past the last one in use (a negative delay) reads that last row.
@@ -47,9 +49,7 @@ bool Engine::ApplyForces(StepLocals& step) {
       if (m_.BodyOff[i] == 1 || m_.BodyOff[j] == 1) continue;
       // Bodies numbered above the planetoid factor exert no gravity. The box is locked
       // at "2"; a text that is not a number counts by its leading number.
-      const std::string& planetoids = f_.TXw(2).Text();
-      const double factor = forms::TextToDouble(planetoids).value_or(forms::Val(planetoids));
-      if (factor < j) continue;
+      if (memo_.planetoids.Read(f_.TXw(2)) < j) continue;
 
       PairPull pull;
       const Pull result = PullOfPair(i, j, step, pull);
@@ -75,8 +75,8 @@ bool Engine::ApplyForces(StepLocals& step) {
   return true;
 }
 
-double Engine::BodyRadius(int16_t slot) const {
-  if (slot == 1 || slot == 2) return forms::Val(f_.TXrad(slot).Text());
+double Engine::BodyRadius(int16_t slot) {
+  if (slot == 1 || slot == 2) return memo_.radius[slot].Read(f_.TXrad(slot));
   if (slot > 2) return m_.MinorRadius;
   return 0;  // the central body has no radius box: a point
 }
@@ -122,16 +122,16 @@ void Engine::NewtonianPull(double dx, double r, double mass, PairPull& pull) con
 Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, const StepLocals& step,
                                  PairPull& pull) {
   m_.DelayIters = (m_.PairDist / step.GravSpeed) / (m_.TimeStep / 100000);
-  f_.TXdelay.SetText(forms::Masked(m_.PairDist / step.GravSpeed, "0.000000"));
+  f_.TXdelay.SetText(memo_.delaySeconds.Of(m_.PairDist / step.GravSpeed, DelaySecondsText));
   const int row = RingRow(m_.HistIndex - forms::IntPart(m_.DelayIters));
-  f_.TXitd.SetText(forms::NumText(forms::IntPart(m_.DelayIters)));
+  f_.TXitd.SetText(memo_.delaySteps.Of(forms::IntPart(m_.DelayIters), forms::NumText));
 
   if (m_.DelayIters > 0) {
     m_.DelayErr = forms::IntPart(100000 / m_.DelayIters) / 1000;
-    m_.DelayErrText = forms::Masked(m_.DelayErr, "00.0");
+    m_.DelayErrText = memo_.delayErr.Of(m_.DelayErr, DelayErrorText);
     f_.TXerr.SetText(m_.DelayErrText);
     if (f_.Chswitch.Value() == 1) {
-      if (forms::Val(f_.TXswitch.Text()) > m_.DelayErr) {
+      if (memo_.switchLimit.Read(f_.TXswitch) > m_.DelayErr) {
         f_.OpGD(0).SetValue(1);  // "Temporal"
       } else {
         f_.OpGD(1).SetValue(1);  // "Spatial"

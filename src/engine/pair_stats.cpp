@@ -16,6 +16,10 @@ double PercentBelow(double min, double max) {
   return 100 - forms::IntPart(min * 100000 / max) / 1000;
 }
 
+std::string WholeText(double v) { return forms::NumText(forms::IntPart(v)); }
+std::string KmText(double v) { return forms::NumTextBlankLed(v) + " km"; }
+std::string PercentText(double v) { return forms::Masked(v, "00.000"); }
+
 // The simplified form of "Exact or simple": thousands or millions of km; only for
 // values from 100000 km on while the box is ticked.
 bool ShowsSimplified(double v, const forms::Control& chNum) { return chNum.Value() != 0 && v >= 100000; }
@@ -34,32 +38,31 @@ void Engine::PairStatistics(double r) {
   if (r < m_.TotalMin) m_.TotalMin = r;
   if (r > m_.TotalMax) m_.TotalMax = r;
   m_.TotalDif = m_.TotalMax - m_.TotalMin;
-  f_.TXdif.SetToolTipText(forms::NumText(m_.TotalMax - m_.TotalMin));
+  f_.TXdif.SetToolTipText(memo_.difTip.Of(m_.TotalMax - m_.TotalMin, forms::NumText));
 
-  const std::string totalMinText = forms::NumText(forms::IntPart(m_.TotalMin));
-  const std::string totalMaxText = forms::NumText(forms::IntPart(m_.TotalMax));
-  f_.TXmin.SetText(forms::NumText(forms::IntPart(m_.OrbitMin)));
-  f_.TXmin.SetToolTipText(forms::NumTextBlankLed(m_.OrbitMin) + " km");
-  f_.TXmax.SetText(forms::NumText(forms::IntPart(m_.OrbitMax)));
-  f_.TXmax.SetToolTipText(forms::NumTextBlankLed(m_.OrbitMax) + " km");
+  const std::string& totalMinText = memo_.totalMinText.Of(m_.TotalMin, WholeText);
+  const std::string& totalMaxText = memo_.totalMaxText.Of(m_.TotalMax, WholeText);
+  f_.TXmin.SetText(memo_.orbitMinText.Of(m_.OrbitMin, WholeText));
+  f_.TXmin.SetToolTipText(memo_.orbitMinTip.Of(m_.OrbitMin, KmText));
+  f_.TXmax.SetText(memo_.orbitMaxText.Of(m_.OrbitMax, WholeText));
+  f_.TXmax.SetToolTipText(memo_.orbitMaxTip.Of(m_.OrbitMax, KmText));
   f_.TxTmin.SetText(totalMinText);
-  f_.TxTmin.SetToolTipText(forms::NumText(m_.TotalMin));
+  f_.TxTmin.SetToolTipText(memo_.totalMinTip.Of(m_.TotalMin, forms::NumText));
   f_.TxTmax.SetText(totalMaxText);
-  f_.TxTmax.SetToolTipText(forms::NumText(m_.TotalMax));
+  f_.TxTmax.SetToolTipText(memo_.totalMaxTip.Of(m_.TotalMax, forms::NumText));
 
   m_.TotalPerDif = PercentBelow(m_.TotalMin, m_.TotalMax);
-  f_.TXperdif.SetText(forms::Masked(m_.TotalPerDif, "00.000"));
+  f_.TXperdif.SetText(memo_.totalPerDif.Of(m_.TotalPerDif, PercentText));
   m_.OrbitPerDif = PercentBelow(m_.OrbitMin, m_.OrbitMax);
-  f_.TXperOdif.SetText(forms::Masked(m_.OrbitPerDif, "00.000"));
+  f_.TXperOdif.SetText(memo_.orbitPerDif.Of(m_.OrbitPerDif, PercentText));
 
-  f_.TXapart.SetToolTipText(forms::NumTextBlankLed(r) + " km");
+  f_.TXapart.SetToolTipText(KmText(r));
 
   // Each box reads "Exact or simple" anew, as the panel may change it between them.
   f_.TXapart.SetText(ShowsSimplified(r, f_.ChNum) ? Simplified(r)
                                                   : forms::Masked(forms::IntPart(r), "0000"));
-  f_.TXdif.SetText(ShowsSimplified(m_.TotalDif, f_.ChNum)
-                       ? Simplified(m_.TotalDif)
-                       : forms::NumText(forms::IntPart(m_.TotalDif)));
+  f_.TXdif.SetText(ShowsSimplified(m_.TotalDif, f_.ChNum) ? Simplified(m_.TotalDif)
+                                                          : memo_.difText.Of(m_.TotalDif, WholeText));
   f_.TxTmin.SetText(ShowsSimplified(m_.TotalMin, f_.ChNum) ? Simplified(m_.TotalMin) : totalMinText);
   f_.TxTmax.SetText(ShowsSimplified(m_.TotalMax, f_.ChNum) ? Simplified(m_.TotalMax) : totalMaxText);
 }

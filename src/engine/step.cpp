@@ -93,7 +93,7 @@ void Engine::CompleteOrbit() {
 
 // Phase 3: the orbit count and this step's number.
 void Engine::ShowCounts() {
-  f_.TXlaps.SetText(forms::NumText(m_.OrbitCount));
+  f_.TXlaps.SetText(memo_.laps.Of(m_.OrbitCount, forms::NumText));
   m_.Iterations = m_.Iterations + 1;
   f_.TXiterations.SetText(forms::NumText(m_.Iterations));
 }

@@ -23,6 +23,8 @@ const double kTenPow30 = std::pow(10.0, 30.0);
 std::string TwoStage(double value, const char* mask) {
   return forms::MaskedText(forms::NumTextBlankLed(value), mask);
 }
+std::string FourteenDecimals(double value) { return TwoStage(value, kFourteenDecimals); }
+std::string ThirteenDecimals(double value) { return TwoStage(value, kThirteenDecimals); }
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -31,13 +33,13 @@ bool Finite(double v) { return std::isfinite(v); }
 // Phase 6: the speed of gravity, friction and exponent of this step, and the white
 // body dots of the previous step under "General Relativity".
 void Engine::ReadStepSettings(StepLocals& step) {
-  if (forms::Val(f_.TXGspeed.Text()) == 0 && f_.Cosmos(3).Value() == 1) {
+  if (memo_.gravitySpeed.Read(f_.TXGspeed) == 0 && f_.Cosmos(3).Value() == 1) {
     f_.Cosmos(3).SetValue(0);
     host_.MsgBox("Gravity Delay switched off", forms::MsgIcon::None, kProgramTitle);
   }
-  step.GravSpeed = forms::Val(f_.TXGspeed.Text()) * m_.LightSpeed;
-  if (f_.Cosmos(4).Value() == 1) m_.DarkFriction = forms::Val(f_.TXdark.Text());
-  m_.GravExp = forms::Val(f_.TXg(2).Text());
+  step.GravSpeed = memo_.gravitySpeed.Read(f_.TXGspeed) * m_.LightSpeed;
+  if (f_.Cosmos(4).Value() == 1) m_.DarkFriction = memo_.darkFriction.Read(f_.TXdark);
+  m_.GravExp = memo_.gravityExponent.Read(f_.TXg(2));
 
   // Under "General Relativity" each body's current dot is white and its lasting track
   // is made of gravity origins; the previous white dot goes, so only one remains.
@@ -102,7 +104,8 @@ bool Engine::MoveBodies() {
 bool Engine::ShowBodyReadouts(int16_t b) {
   double speed =
       std::sqrt(m_.VelX[b] * m_.VelX[b] + m_.VelY[b] * m_.VelY[b]) * (m_.IterPerSec / m_.LightSpeed);
-  double rad = forms::Val(f_.TXrad(b).Text());
+  forms::Control& radiusBox = f_.TXrad(b);
+  double rad = memo_.radius[b].Read(radiusBox);
   double edge = std::abs(m_.TwoPi * m_.SpinRate[b] * rad * m_.IterPerSec / m_.LightSpeed) * m_.TimeScale;
   double total = speed + edge;
   if (!Finite(speed) || !Finite(total)) {
@@ -111,26 +114,28 @@ bool Engine::ShowBodyReadouts(int16_t b) {
   }
 
   forms::Control& volight = f_.TXvolight(b);
-  volight.SetText(TwoStage(speed, kFourteenDecimals));
-  volight.SetToolTipText(forms::NumText(speed));
+  volight.SetText(memo_.speedText[b].Of(speed, FourteenDecimals));
+  volight.SetToolTipText(memo_.speedTip[b].Of(speed, forms::NumText));
   forms::Control& mass = f_.TXmass(b);
-  mass.SetText(TwoStage(m_.Mass[b], kFourteenDecimals));
-  mass.SetToolTipText(forms::NumTextBlankLed(kTenPow30 * (m_.Mass[b] * 1.98855)) + " kg");
-  f_.TXspin(b).SetText(TwoStage(m_.SpinRate[b], kFourteenDecimals));
+  mass.SetText(memo_.massText[b].Of(m_.Mass[b], FourteenDecimals));
+  mass.SetToolTipText(memo_.massTip[b].Of(m_.Mass[b], [](double v) {
+    return forms::NumTextBlankLed(kTenPow30 * (v * 1.98855)) + " kg";
+  }));
+  f_.TXspin(b).SetText(memo_.spinText[b].Of(m_.SpinRate[b], FourteenDecimals));
 
   // "Vrask's Tolvan Theory", hidden in the design: speed beyond light turns into spin
   // and mass loss.
-  if (forms::Val(f_.TXrad(b).Text()) > 0 && f_.Cosmos(2).Value() == 1 && total >= 1) {
+  if (memo_.radius[b].Read(radiusBox) > 0 && f_.Cosmos(2).Value() == 1 && total >= 1) {
     const double e = DecayBod(b, speed, edge);
     const double s = m_.SpinRate[b] < 0 ? -1 : 1;
-    rad = forms::Val(f_.TXrad(b).Text());
+    rad = memo_.radius[b].Read(radiusBox);
     m_.SpinRate[b] = m_.SpinRate[b] - (s * e * m_.LightSpeed) / (m_.TwoPi * rad * m_.IterPerSec);
     edge = std::abs(m_.TwoPi * m_.SpinRate[b] * rad * m_.IterPerSec / m_.LightSpeed);
     total = speed + edge;
   }
 
-  f_.TXspinC(b).SetText(TwoStage(edge, kThirteenDecimals));
-  f_.TXspinT(b).SetText(TwoStage(total, kThirteenDecimals));
+  f_.TXspinC(b).SetText(memo_.edgeText[b].Of(edge, ThirteenDecimals));
+  f_.TXspinT(b).SetText(memo_.totalText[b].Of(total, ThirteenDecimals));
   return true;
 }
 

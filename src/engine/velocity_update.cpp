@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kErrMask = "000.000000000";
-constexpr const char* kErrTipMask = "000.00000000000000";
+std::string ErrText(double v) { return forms::Masked(v, "000.000000000"); }
+std::string ErrTip(double v) { return forms::Masked(v, "000.00000000000000"); }
 
 // The free drawing area between the panels, in twips: the edge tests and the values
 // a body is put back to.
@@ -41,14 +41,14 @@ bool Engine::UpdateVelocities(StepLocals& step) {
       return false;
     }
     forms::Control& err = f_.TXtimErr(k);
-    err.SetText(forms::Masked(m_.MoveErr[k], kErrMask));
-    err.SetToolTipText(forms::Masked(m_.MoveErr[k], kErrTipMask));
+    err.SetText(memo_.errText[k].Of(m_.MoveErr[k], ErrText));
+    err.SetToolTipText(memo_.errTip[k].Of(m_.MoveErr[k], ErrTip));
     if (m_.MoveErr[k] > m_.MoveErrMax[k]) m_.MoveErrMax[k] = m_.MoveErr[k];
     forms::Control& errMax = f_.TxMerr(k);
-    errMax.SetText(forms::Masked(m_.MoveErrMax[k], kErrMask));
-    errMax.SetToolTipText(forms::Masked(m_.MoveErrMax[k], kErrTipMask));
+    errMax.SetText(memo_.errMaxText[k].Of(m_.MoveErrMax[k], ErrText));
+    errMax.SetToolTipText(memo_.errMaxTip[k].Of(m_.MoveErrMax[k], ErrTip));
 
-    const double limit = forms::Val(f_.TXender.Text());
+    const double limit = memo_.endLimit.Read(f_.TXender);
     if (f_.Chender.Value() == 1 && m_.MoveErr[k] > limit) m_.EventCode = 99;
 
     m_.VelX[k] = m_.VelX[k] + step.AccelX[k];

@@ -64,6 +64,8 @@ class Engine {
     double ay = 0;
     double dy = 0;
   };
+  // What a pair gives the running sums: its pull, nothing, or an overflow (the run is
+  // then stopped and the step ends).
   enum class Pull { Adds, Nothing, Overflow };
   int16_t HighestSlot() const;
   void DecideQuadrant();
@@ -88,7 +90,7 @@ class Engine {
   void KeepOnScreen(int16_t k);
   bool BodiesAreFinite() const;
   void StopForOverflow();
-  StepMemos memo_;
+  StepMemos memo_;  // spares re-reading and re-formatting what has not changed
 
   ModQeb& m_;
   panel::KvoraForm& f_;

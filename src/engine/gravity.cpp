@@ -2,7 +2,6 @@
 // bodies, delayed under "General Relativity", with the pair statistics, the contact
 // rule and each body's drawing in their places; and the arcsine every force
 // direction is taken from.
-#include <algorithm>
 #include <cmath>
 #include <string>
 

@@ -118,6 +118,20 @@ TEST_F(StepEdges, AtTheEdgeTheScaleStepsToACoarserOption) {
   }
 }
 
+TEST_F(StepEdges, TheNextBodyIsTestedAtTheNewScale) {
+  // At option 5 body 1 is past the right edge and body 2 past the bottom edge; the
+  // scale change in body 1's pass brings body 2 inside before its own pass.
+  UseScale(5);
+  f.OpDist(5).SetValue(1);
+  Place(1, 5.5e8, 0);
+  Place(2, 0, 5e8);
+  ASSERT_GT(m.ScreenY[2], 9000);
+  Step();
+  EXPECT_EQ(m.ScaleIndex, 6);
+  EXPECT_EQ(m.EventCode, 11);
+  EXPECT_EQ(m.ScreenY[2], 5e8 / 1e6 + 11520 / 2.465);  // re-projected, not put back
+}
+
 TEST_F(StepEdges, AtTheCoarsestScaleTheRunLeavesTheSimulatorRange) {
   PastTheRightEdge(*this, 8);
   int clicks = 0;

@@ -131,9 +131,11 @@ TEST_F(StepOrbit, PeriodsOfCompletedOrbits) {
 
 TEST_F(StepOrbit, FirstHalfOrbitShowsTheElapsedTimeLastShown) {
   f.OpAnnual(2).SetValue(1);
+  Walk({1, 2});
+  // What the clock showed at the end of the previous step.
   f.Laday.SetCaption("13.66083050");
   f.LaYears.SetCaption("0.03740000");
-  Walk({1, 2, 3});
+  Walk({3});
   EXPECT_EQ(m.PeriodDaysHalf, "13.66083050");
   EXPECT_EQ(m.PeriodYearsHalf, "0.03740000");
   EXPECT_EQ(f.TXdayFreq.Text(), "13.66083050");

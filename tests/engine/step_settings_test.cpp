@@ -174,6 +174,35 @@ TEST_F(StepSettings, ASwitchedOffBodyKeepsItsPlaceAndReadouts) {
   EXPECT_EQ(m.HistX(2, 2), 400000 - 7);  // the ring still records both bodies
 }
 
+// The two options hidden in the design, should they ever be ticked.
+TEST_F(StepSettings, DarkCloudSlowsTheBodiesBeforeTheyMove) {
+  f.Cosmos(4).SetValue(1);
+  f.TXdark.SetText("0.5");
+  Step();
+  EXPECT_EQ(m.DarkFriction, 0.5);
+  EXPECT_EQ(m.PosX[1], 101.5);
+  EXPECT_EQ(m.PosY[2], 604);
+}
+
+TEST_F(StepSettings, TheTolvanTheoryMovesMassOfABodyFasterThanLightToTheCentre) {
+  f.Cosmos(2).SetValue(1);
+  f.TXrad(2).SetText("1000");
+  m.Mass[0] = 0;
+  // Body 2 at 100 times the speed of light: more mass would go than it has.
+  const double c = m.LightSpeed / m.IterPerSec;  // km per iteration
+  m.VelX[2] = 100 * c;
+  m.VelY[2] = 0;
+  Step();
+  EXPECT_EQ(m.Mass[2], 0);
+  EXPECT_DOUBLE_EQ(m.Mass[0], 0.5);
+  EXPECT_EQ(m.DecayedMass, m.Mass[0]);
+  EXPECT_EQ(m.Mass[1], 2);  // body 1 is slower than light
+  EXPECT_EQ(f.TXmass(2).Text(), "0.50000000000000");  // shown before the decay ...
+  Step();
+  EXPECT_EQ(f.TXmass(2).Text(), "0.00000000000000");  // ... and in the next step
+  EXPECT_DOUBLE_EQ(m.Mass[0], 0.5);
+}
+
 TEST_F(StepSettings, TheLoopsGoNoFurtherThanSlot2) {
   // The per-body screen state exists for slots 0 to 2 only: a larger planet count
   // (its box is hidden at "2") leaves the other slots out.

@@ -41,7 +41,6 @@ std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t pos) 
 
     // Decimal magnitude of the first non-zero digit (10^magnitude), so that a range
     // error can be told apart as overflow or underflow.
-    long magnitude = 0;
     bool anyNonZero = false;
     std::size_t digitCount = 0;
     long integerDigits = 0;
@@ -53,7 +52,7 @@ std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t pos) 
         ++digitCount;
         ++pos;
     }
-    magnitude = integerDigits - 1;
+    long magnitude = integerDigits - 1;
     if (pos < n && text[pos] == '.') {
         ++pos;
         long leadingFractionZeros = 0;
@@ -112,9 +111,9 @@ std::optional<ScannedNumber> ScanNumber(std::string_view text, std::size_t pos) 
 
 // Round half to even without depending on the floating-point rounding mode.
 double RoundHalfEven(double value) {
-    const double rounded = std::round(value);  // halves away from zero
+    // value - trunc(value) is exact, so only true halves take the even branch.
     if (std::fabs(value - std::trunc(value)) == 0.5) return 2.0 * std::round(value / 2.0);
-    return rounded;
+    return std::round(value);
 }
 
 template <typename Int>
@@ -177,7 +176,7 @@ std::string MaskedDigits(double value, std::string_view mask, const MaskShape& s
     const std::size_t overflowDigits = count > shape.integerZeros ? count - shape.integerZeros : 0;
 
     std::string out;
-    out.reserve(mask.size() + overflowDigits + 1);
+    out.reserve(mask.size() + count + 1);
     if (negative) out.push_back('-');
 
     std::size_t placeholder = 0;
@@ -204,6 +203,24 @@ std::string MaskedDigits(double value, std::string_view mask, const MaskShape& s
         }
     }
     return out;
+}
+
+// Writes the number text into `out` (room for 32 characters) and returns its end.
+char* WriteNumText(double value, char* out) {
+    // Zero (either sign) and non-finite values: a read-out never shows "-0", "inf" or
+    // "nan"; the engine stops a run before such values matter, so "0" is only a safe text.
+    if (value == 0.0 || !std::isfinite(value)) {
+        *out = '0';
+        return out + 1;
+    }
+    // %.15G: 15 significant digits, trailing zeros dropped, exponent form below 1E-4
+    // and from 1E+15, at least two exponent digits. 32 characters hold the longest
+    // form, "-1.23456789012345e-308".
+    char* const end = std::to_chars(out, out + 32, value, std::chars_format::general, 15).ptr;
+    for (char* p = out; p != end; ++p) {
+        if (*p == 'e') *p = 'E';
+    }
+    return end;
 }
 
 }  // namespace
@@ -242,25 +259,16 @@ std::optional<int32_t> ToInt32(double value) { return ToInteger<int32_t>(value);
 double IntPart(double value) { return std::floor(value); }
 
 std::string NumText(double value) {
-    // Zero (either sign) and non-finite values: a read-out never shows "-0", "inf" or
-    // "nan"; the engine stops a run before such values matter, so "0" is only a safe text.
-    if (value == 0.0 || !std::isfinite(value)) return "0";
-    // %.15G: 15 significant digits, trailing zeros dropped, exponent form below 1E-4
-    // and from 1E+15, at least two exponent digits.
     std::array<char, 32> buffer;
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::general, 15);
-    (void)ec;  // 32 characters hold the longest form ("-1.23456789012345e-308")
-    for (char* p = buffer.data(); p != end; ++p) {
-        if (*p == 'e') *p = 'E';
-    }
-    return std::string(buffer.data(), end);
+    return std::string(buffer.data(), WriteNumText(value, buffer.data()));
 }
 
 std::string NumTextBlankLed(double value) {
-    std::string text = NumText(value);
-    if (text.front() != '-') text.insert(text.begin(), ' ');
-    return text;
+    std::array<char, 33> buffer;
+    buffer[0] = ' ';
+    char* const end = WriteNumText(value, buffer.data() + 1);
+    char* const begin = buffer[1] == '-' ? buffer.data() + 1 : buffer.data();
+    return std::string(begin, end);
 }
 
 std::string Masked(double value, std::string_view mask) {

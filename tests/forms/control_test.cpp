@@ -1,0 +1,185 @@
+// The toolkit rules the program relies on: which property writes run which handler,
+// focus and LostFocus, and timer events that never nest.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+
+namespace {
+
+using forms::Kind;
+
+class ControlRules : public ::testing::Test {
+ protected:
+  forms::Dispatcher events;
+  forms::Form form{events, "test"};
+  std::vector<std::string> log;
+
+  forms::Control& Logged(Kind kind, const std::string& name, int index = -1, const std::string& container = "") {
+    forms::Control& c = form.Add(kind, name, index, container);
+    const std::string tag = index >= 0 ? name + "(" + std::to_string(index) + ")" : name;
+    if (index < 0) {
+      c.onClick = [this, tag] { log.push_back(tag + ".Click"); };
+      c.onChange = [this, tag] { log.push_back(tag + ".Change"); };
+      c.onLostFocus = [this, tag] { log.push_back(tag + ".LostFocus"); };
+    }
+    return c;
+  }
+};
+
+TEST_F(ControlRules, OptionButtonRunsClickOnlyWhenNewlySelected) {
+  form.Add(Kind::Frame, "FraA");
+  form.Add(Kind::Frame, "FraB");
+  for (int i = 0; i < 3; ++i) form.Add(Kind::OptionButton, "Op", i, "FraA");
+  forms::Control& other = Logged(Kind::OptionButton, "Other", -1, "FraB");
+  form.Arr("Op").onClick = [this](int16_t i) { log.push_back("Op(" + std::to_string(i) + ").Click"); };
+  auto& op = form.Arr("Op");
+
+  other.SetValue(1);
+  op(1).SetValue(1);
+  op(1).SetValue(1);  // already selected: nothing runs
+  op(2).SetValue(1);
+
+  EXPECT_EQ(log, (std::vector<std::string>{"Other.Click", "Op(1).Click", "Op(2).Click"}));
+  EXPECT_EQ(op(1).Value(), 0);
+  EXPECT_EQ(op(2).Value(), 1);
+  EXPECT_EQ(other.Value(), 1) << "another container is another group";
+}
+
+TEST_F(ControlRules, WritesRunHandlersOnlyOnChange) {
+  forms::Control& check = Logged(Kind::CheckBox, "Ch");
+  forms::Control& box = Logged(Kind::TextBox, "TX");
+  forms::Control& bar = Logged(Kind::ScrollBar, "HS");
+  forms::Control& button = Logged(Kind::CommandButton, "Cmd");
+  forms::Control& label = Logged(Kind::Label, "La");
+  bar.SetMin(0);
+  bar.SetMax(10);
+
+  check.SetValue(1);
+  check.SetValue(1);
+  check.SetValue(2);  // grey is a change too
+  box.SetText("12");
+  box.SetText("12");
+  bar.SetValue(3);
+  bar.SetValue(3);
+  button.SetValue(1);
+  button.SetValue(1);  // a button never stays pressed: every press runs Click
+  label.SetCaption("x");
+
+  EXPECT_EQ(log, (std::vector<std::string>{"Ch.Click", "Ch.Click", "TX.Change", "HS.Change", "Cmd.Click",
+                                           "Cmd.Click"}));
+}
+
+TEST_F(ControlRules, HandlersRunNestedBeforeTheWriteReturns) {
+  forms::Control& a = Logged(Kind::CheckBox, "A");
+  forms::Control& b = form.Add(Kind::TextBox, "B");
+  b.onChange = [&] {
+    log.push_back("B.Change");
+    a.SetValue(1);
+    log.push_back("B.Change end");
+  };
+  b.SetText("go");
+  log.push_back("after write");
+  EXPECT_EQ(log, (std::vector<std::string>{"B.Change", "A.Click", "B.Change end", "after write"}));
+}
+
+TEST_F(ControlRules, ScrollBarHoldsItsValueInsideItsRange) {
+  forms::Control& bar = Logged(Kind::ScrollBar, "HS");
+  bar.SetMin(1);
+  bar.SetMax(10);
+  bar.SetValue(50);
+  EXPECT_EQ(bar.Value(), 10);
+  bar.SetValue(-3);
+  EXPECT_EQ(bar.Value(), 1);
+}
+
+TEST_F(ControlRules, FocusMoveRunsLostFocusOfTheControlLeft) {
+  forms::Control& first = Logged(Kind::TextBox, "First");
+  forms::Control& second = Logged(Kind::TextBox, "Second");
+  first.SetFocus();
+  first.SetFocus();  // keeping the focus is no loss
+  second.SetFocus();
+  EXPECT_EQ(log, (std::vector<std::string>{"First.LostFocus"}));
+  EXPECT_EQ(form.Focused(), &second);
+}
+
+TEST_F(ControlRules, UserClickOnButtonMovesFocusFirst) {
+  forms::Control& box = Logged(Kind::TextBox, "Box");
+  forms::Control& button = Logged(Kind::CommandButton, "Go");
+  events.Type(box, "5");
+  events.Click(button);
+  EXPECT_EQ(log, (std::vector<std::string>{"Box.Change", "Box.LostFocus", "Go.Click"}));
+}
+
+TEST_F(ControlRules, UserClickTogglesCheckBoxAndGreyBecomesUnticked) {
+  forms::Control& check = Logged(Kind::CheckBox, "Ch");
+  check.SetValue(2);
+  log.clear();
+  events.Click(check);
+  EXPECT_EQ(check.Value(), 0);
+  events.Click(check);
+  EXPECT_EQ(check.Value(), 1);
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(ControlRules, LockedOrDisabledBoxesIgnoreTyping) {
+  forms::Control& locked = Logged(Kind::TextBox, "Locked");
+  forms::Control& off = Logged(Kind::TextBox, "Off");
+  locked.SetLocked(true);
+  off.SetEnabled(false);
+  events.Type(locked, "1");
+  events.Type(off, "1");
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(locked.Text(), "");
+}
+
+TEST_F(ControlRules, TimerTickIsDroppedWhileAHandlerRuns) {
+  forms::Control& timer = form.Add(Kind::Timer, "Ti");
+  timer.SetInterval(15);
+  int ticks = 0;
+  bool nestedTickRan = true;
+  timer.onTimer = [&] { ++ticks; };
+  forms::Control& button = form.Add(Kind::CommandButton, "Cmd");
+  // A handler that waits (as a modal message box does) while the timer fires.
+  button.onClick = [&] { nestedTickRan = events.Tick(timer); };
+
+  events.Click(button);
+  EXPECT_FALSE(nestedTickRan);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_TRUE(events.Tick(timer));
+  EXPECT_EQ(ticks, 1);
+
+  timer.SetEnabled(false);
+  EXPECT_FALSE(events.Tick(timer));
+  timer.SetEnabled(true);
+  timer.SetInterval(0);
+  EXPECT_FALSE(events.Tick(timer)) << "an interval of 0 means no events";
+}
+
+TEST_F(ControlRules, ArrayIndexOutsideTheDesignGivesAPlaceholder) {
+  form.Add(Kind::Label, "La", 1);
+  form.Add(Kind::Label, "La", 3);
+  auto& la = form.Arr("La");
+  EXPECT_EQ(la.Count(), 2);
+  EXPECT_FALSE(la.Has(2));
+  la(2).SetCaption("ignored");  // must not crash nor touch a real element
+  EXPECT_EQ(&la(2), &form.Placeholder());
+  EXPECT_EQ(la(1).Caption(), "");
+}
+
+TEST_F(ControlRules, OnlyChangedControlsAreReported) {
+  forms::Control& a = form.Add(Kind::Label, "A");
+  forms::Control& b = form.Add(Kind::Label, "B");
+  form.TakeChanged();  // new controls count as changed once
+  a.SetCaption("1");
+  a.SetCaption("2");
+  b.SetCaption("");  // no change
+  auto changed = form.TakeChanged();
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0], &a);
+  EXPECT_TRUE(form.TakeChanged().empty());
+}
+
+}  // namespace

@@ -14,7 +14,7 @@ QString StandInFace(const std::string& designFace) {
       {"courier", "Liberation Mono"},
       {"arial", "Liberation Sans"},  // metric-compatible
       {"ms sans serif", "Liberation Sans"},
-      {"georgia", "DejaVu Serif"},  // wide serif with large x-height, as Georgia
+      {"georgia", "Liberation Serif"},  // narrower than Georgia, so captions still fit their buttons
       {"verdana", "DejaVu Sans"},   // DejaVu Sans shares Verdana's proportions
   };
   return standIns.value(QString::fromStdString(designFace).trimmed().toLower(), "Liberation Sans");

@@ -150,6 +150,9 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
     }
     case Kind::CheckBox: {
       auto* box = new ModelCheckBox(parent);
+      // Buttons paint with the button roles by default; these take the window's.
+      box->setBackgroundRole(QPalette::Window);
+      box->setForegroundRole(QPalette::WindowText);
       box->setAutoFillBackground(true);
       QObject::connect(box, &QAbstractButton::clicked, this,
                        [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
@@ -157,6 +160,9 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
     }
     case Kind::OptionButton: {
       auto* option = new ModelOptionButton(parent);
+      // Buttons paint with the button roles by default; these take the window's.
+      option->setBackgroundRole(QPalette::Window);
+      option->setForegroundRole(QPalette::WindowText);
       option->setAutoFillBackground(true);
       QObject::connect(option, &QAbstractButton::clicked, this,
                        [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
@@ -305,6 +311,9 @@ void FormView::Apply(Control& control) {
       break;
     case Kind::ScrollBar: {
       auto* bar = static_cast<QScrollBar*>(w);
+      // The toolkit has horizontal and vertical bars; the design's shape tells which.
+      const Qt::Orientation orientation = w->height() > w->width() ? Qt::Vertical : Qt::Horizontal;
+      if (bar->orientation() != orientation) bar->setOrientation(orientation);
       // The model allows a minimum above the maximum: the bar then runs the other way.
       const int low = std::min(control.Min(), control.Max());
       const int high = std::max(control.Min(), control.Max());
@@ -372,7 +381,12 @@ void FormView::ApplyWindow() {
   }
   if (look_.centred) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    if (screen != nullptr) {
+      // Centred; on a screen too small for it, its top left stays on the screen.
+      const QRect area = screen->geometry();
+      move(std::max(area.left(), area.left() + (area.width() - width()) / 2),
+           std::max(area.top(), area.top() + (area.height() - height()) / 2));
+    }
   } else {
     move(look_.position);
   }

@@ -17,8 +17,8 @@ TEST(Fonts, EachDesignFaceHasAnInstalledStandIn) {
   const std::vector<Case> cases = {
       {"MS Serif", "Liberation Serif"},   {"Times New Roman", "Liberation Serif"},
       {"Courier New", "Liberation Mono"}, {"MS Sans Serif", "Liberation Sans"},
-      {"Georgia", "DejaVu Serif"},        {"Verdana", "DejaVu Sans"},
-      {"georgia ", "DejaVu Serif"},       {"Wingdings", "Liberation Sans"},
+      {"Georgia", "Liberation Serif"},        {"Verdana", "DejaVu Sans"},
+      {"georgia ", "Liberation Serif"},       {"Wingdings", "Liberation Sans"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(qtview::StandInFace(c.design), c.standIn) << c.design;

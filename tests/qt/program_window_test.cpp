@@ -171,3 +171,27 @@ TEST_F(ProgramWindow, HiddenMainWindowKeepsItsTimersAndTheExitWindowIsCentred) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramWindow, ExitButtonSwapsTheWindowsAndTheirButtonsEndTheProgram) {
+  QTest::mouseClick(WidgetOf(kvora.Command1), Qt::LeftButton);
+  qtview::FormView& exit = program.TuvoView();
+  EXPECT_TRUE(exit.isVisible());
+  EXPECT_FALSE(program.KvoraView().isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&exit));
+  auto* close = exit.WidgetOf(program.sim.tuvo.Command2(1));
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->geometry(), QRect(420, 0, 25, 33));
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_EQ(host.endCalls, 1);
+}
+
+TEST_F(ProgramWindow, HelpButtonOpensTheHelpPage) {
+  QTest::mouseClick(WidgetOf(kvora.Command3), Qt::LeftButton);
+  ASSERT_EQ(host.openedUrls.size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(host.openedUrls[0]).endsWith("/simulator/qeb12.htm"));
+  EXPECT_TRUE(program.KvoraView().isVisible());
+}
+
+}  // namespace

@@ -85,7 +85,8 @@ void Engine::Horizon() {
   // its event horizon, in proportion to its mass.
   for (int body = 1; body <= 2; ++body) {
     if (m_.Mass[body] > 2.6) {
-      f_.TXrad(body).SetText(forms::Masked(forms::Val(f_.TXschwarz.Text()) * m_.Mass[body], "0.00"));
+      const double radius = memo_.schwarzschild.Read(f_.TXschwarz) * m_.Mass[body];
+      f_.TXrad(body).SetText(memo_.horizonRadius[body].Of(radius, [](double v) { return forms::Masked(v, "0.00"); }));
     }
   }
 }

@@ -26,16 +26,20 @@ constexpr int kLastPairSlot = 2;
 
 // The note behind CDsr on how far Newton's speed of body 2 is from Einstein's.
 void NoteRelativity(ModQeb& m, panel::KvoraForm& f, double s1, double dv) {
-  const std::string exact = forms::NumTextBlankLed(s1 - m.LimitedSpeed);
-  const std::string shown = forms::MaskedText(exact, kReportMask);
+  // Written every step: the note is built in the buffer it already has.
+  std::string& note = m.SpecRelNote;
   if (dv < 0) {
-    m.SpecRelNote = "Special Relativity effectively zero. ";
+    note.assign("Special Relativity effectively zero. ");
     f.CDsr.SetBackColor(kSlowingDown);
-  } else if (shown == kZeroInReportMask) {
-    m.SpecRelNote = "Special Relativity close to zero. Newton vs Einstein velocity difference =" + exact;
+    return;
+  }
+  const std::string exact = forms::NumTextBlankLed(s1 - m.LimitedSpeed);
+  const std::string shown = forms::MaskedFifteenDigits(s1 - m.LimitedSpeed, kReportMask);  // the text of exact
+  if (shown == kZeroInReportMask) {
+    note.assign("Special Relativity close to zero. Newton vs Einstein velocity difference =").append(exact);
     f.CDsr.SetBackColor(kCloseToZero);
   } else {
-    m.SpecRelNote = shown + " difference between Newton and Einstein Velocity; or exactly:" + exact;
+    note.assign(shown).append(" difference between Newton and Einstein Velocity; or exactly:").append(exact);
     f.CDsr.SetBackColor(kDifference);
   }
 }

@@ -69,6 +69,7 @@ struct StepMemos {
   TextNumber gravitySpeed, darkFriction, gravityExponent, endLimit, switchLimit, spinYield;
   TextNumber planetoids{&StrictOrLeading};
   std::array<TextNumber, 3> radius;  // TXrad(1..2)
+  TextNumber schwarzschild;           // km of event horizon per solar mass
 
   // Phase 3.
   NumberText laps;
@@ -77,6 +78,8 @@ struct StepMemos {
   // Pair statistics.
   NumberText difTip, orbitMinText, orbitMinTip, orbitMaxText, orbitMaxTip, totalMinText,
       totalMinTip, totalMaxText, totalMaxTip, totalPerDif, orbitPerDif, difText;
+  // Event horizons of black holes, bodies 1 and 2.
+  std::array<NumberText, 3> horizonRadius;
   // Gravity delay.
   NumberText delaySeconds, delaySteps, delayErr;
   // Loop D, bodies 1 and 2.

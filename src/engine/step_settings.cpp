@@ -20,9 +20,7 @@ constexpr forms::Color kWhite = 0xFFFFFF;
 const double kTenPow30 = std::pow(10.0, 30.0);
 
 // A number shown through its blank-led 15-digit text and then the mask.
-std::string TwoStage(double value, const char* mask) {
-  return forms::MaskedText(forms::NumTextBlankLed(value), mask);
-}
+std::string TwoStage(double value, const char* mask) { return forms::MaskedFifteenDigits(value, mask); }
 std::string FourteenDecimals(double value) { return TwoStage(value, kFourteenDecimals); }
 std::string ThirteenDecimals(double value) { return TwoStage(value, kThirteenDecimals); }
 

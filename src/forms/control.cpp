@@ -36,13 +36,26 @@ void Control::FireDblClick() { Fire(onDblClick, array_ ? &array_->onDblClick : n
 void Control::FireLostFocus() { Fire(onLostFocus, array_ ? &array_->onLostFocus : nullptr); }
 void Control::FireTimer() { Fire(onTimer, array_ ? &array_->onTimer : nullptr); }
 
-void Control::SetCaption(std::string caption) {
+void Control::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;  // reuses the buffer the caption already has
+  Touch();
+}
+
+void Control::SetCaption(std::string&& caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
   Touch();
 }
 
-void Control::SetText(std::string text) {
+void Control::SetText(const std::string& text) {
+  if (text == text_) return;
+  text_ = text;
+  Touch();
+  if (kind_ == Kind::TextBox) FireChange();
+}
+
+void Control::SetText(std::string&& text) {
   if (text == text_) return;
   text_ = std::move(text);
   Touch();
@@ -128,7 +141,13 @@ QEB_SETTER(SetInterval, interval_, int)
 QEB_SETTER(SetLocked, locked_, bool)
 #undef QEB_SETTER
 
-void Control::SetToolTipText(std::string text) {
+void Control::SetToolTipText(const std::string& text) {
+  if (text == toolTip_) return;
+  toolTip_ = text;
+  Touch();
+}
+
+void Control::SetToolTipText(std::string&& text) {
   if (text == toolTip_) return;
   toolTip_ = std::move(text);
   Touch();

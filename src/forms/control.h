@@ -39,11 +39,15 @@ class Control {
   std::function<void()> onClick, onChange, onDblClick, onLostFocus, onTimer;
 
   // Text of labels, buttons, check boxes, options and frames.
+  // The text setters compare before they copy: the step writes dozens of texts each
+  // millisecond, most of them unchanged, and these writes must not allocate.
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
+  void SetCaption(const std::string& caption);
+  void SetCaption(std::string&& caption);
   // Text of text boxes; a change runs Change.
   const std::string& Text() const { return text_; }
-  void SetText(std::string text);
+  void SetText(const std::string& text);
+  void SetText(std::string&& text);
 
   // Check box 0/1/2, option button 0/1, scroll bar position, command button 0.
   int Value() const { return value_; }
@@ -64,7 +68,8 @@ class Control {
   void SetFillColor(Color color);
 
   const std::string& ToolTipText() const { return toolTip_; }
-  void SetToolTipText(std::string text);
+  void SetToolTipText(const std::string& text);
+  void SetToolTipText(std::string&& text);
 
   // Geometry in twips relative to the container.
   double Left() const { return left_; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "forms/control.h"
 
@@ -34,6 +35,9 @@ class ControlArray {
   Form& form_;
   std::string name_;
   std::map<int, Control*> elements_;
+  // The same elements by index from 0 up (gaps hold nullptr): the step looks up
+  // elements many times each millisecond.
+  std::vector<Control*> byIndex_;
 };
 
 }  // namespace forms

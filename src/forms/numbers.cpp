@@ -1,11 +1,14 @@
 #include "forms/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <system_error>
+
+#include "forms/exact_decimal.h"
 
 namespace forms {
 namespace {
@@ -153,11 +156,13 @@ MaskShape ReadMask(std::string_view mask) {
 std::string MaskedDigits(double value, std::string_view mask, const MaskShape& shape,
                          char* buffer, std::size_t bufferSize) {
     // Fixed notation of the magnitude, correctly rounded (ties to even on the exact
-    // binary value) to the mask's decimals.
-    const auto [end, ec] = std::to_chars(buffer, buffer + bufferSize, std::fabs(value),
-                                         std::chars_format::fixed,
-                                         static_cast<int>(shape.decimalZeros));
-    (void)ec;  // the buffer is sized for the longest result
+    // binary value) to the mask's decimals; the quick exact method where it applies.
+    const int decimals = static_cast<int>(shape.decimalZeros);
+    char* end = exact_decimal::WriteFixed(std::fabs(value), decimals, buffer);
+    if (end == nullptr) {
+        // The buffer is sized for the longest result.
+        end = std::to_chars(buffer, buffer + bufferSize, std::fabs(value), std::chars_format::fixed, decimals).ptr;
+    }
     const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t point = digits.find('.');
     std::string_view integerDigits = digits.substr(0, point);
@@ -175,33 +180,36 @@ std::string MaskedDigits(double value, std::string_view mask, const MaskShape& s
     const std::size_t padding = shape.integerZeros > count ? shape.integerZeros - count : 0;
     const std::size_t overflowDigits = count > shape.integerZeros ? count - shape.integerZeros : 0;
 
-    std::string out;
-    out.reserve(mask.size() + count + 1);
-    if (negative) out.push_back('-');
+    // Written through a pointer into a string of the longest possible length, then
+    // cut to size: one allocation at most, and none for short read-outs.
+    std::string out(mask.size() + count + 1, '\0');
+    char* p = out.data();
+    if (negative) *p++ = '-';
 
     std::size_t placeholder = 0;
     std::size_t nextDigit = 0;
     for (std::size_t i = 0; i < shape.integerEnd; ++i) {
         if (mask[i] != '0') {
-            out.push_back(mask[i]);
+            *p++ = mask[i];
             continue;
         }
         if (placeholder == 0) {  // digits beyond the mask's width go in front
-            out.append(integerDigits.substr(0, overflowDigits));
+            p = std::copy_n(integerDigits.data(), overflowDigits, p);
             nextDigit = overflowDigits;
         }
-        out.push_back(placeholder < padding ? '0' : integerDigits[nextDigit++]);
+        *p++ = placeholder < padding ? '0' : integerDigits[nextDigit++];
         ++placeholder;
     }
-    if (shape.integerZeros == 0) out.append(integerDigits);  // no place given: all of it here
+    if (shape.integerZeros == 0) p = std::copy_n(integerDigits.data(), count, p);  // no place given: all of it here
 
     if (shape.hasPoint) {
-        out.push_back('.');
+        *p++ = '.';
         std::size_t nextDecimal = 0;
         for (std::size_t i = shape.integerEnd + 1; i < mask.size(); ++i) {
-            out.push_back(mask[i] == '0' ? decimalDigits[nextDecimal++] : mask[i]);
+            *p++ = mask[i] == '0' ? decimalDigits[nextDecimal++] : mask[i];
         }
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
@@ -216,6 +224,7 @@ char* WriteNumText(double value, char* out) {
     // %.15G: 15 significant digits, trailing zeros dropped, exponent form below 1E-4
     // and from 1E+15, at least two exponent digits. 32 characters hold the longest
     // form, "-1.23456789012345e-308".
+    if (char* const quick = exact_decimal::WriteGeneral15(value, out)) return quick;
     char* const end = std::to_chars(out, out + 32, value, std::chars_format::general, 15).ptr;
     for (char* p = out; p != end; ++p) {
         if (*p == 'e') *p = 'E';
@@ -286,6 +295,12 @@ std::string MaskedText(std::string_view numberText, std::string_view mask) {
     const auto value = TextToDouble(numberText);
     if (!value) return std::string(numberText);
     return Masked(*value, mask);
+}
+
+std::string MaskedFifteenDigits(double value, std::string_view mask) {
+    double rounded = 0;
+    if (exact_decimal::RoundToFifteenDigits(value, rounded)) return Masked(rounded, mask);
+    return MaskedText(NumTextBlankLed(value), mask);
 }
 
 }  // namespace forms

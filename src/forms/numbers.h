@@ -53,5 +53,8 @@ std::string Masked(double value, std::string_view mask);
 // strictly and shown with the mask, so the number passes through its 15 significant
 // digits. A text that holds no number is returned unchanged.
 std::string MaskedText(std::string_view numberText, std::string_view mask);
+// The same two stages straight from a number, without the text between them:
+// MaskedFifteenDigits(v, mask) == MaskedText(NumTextBlankLed(v), mask) for every v.
+std::string MaskedFifteenDigits(double value, std::string_view mask);
 
 }  // namespace forms

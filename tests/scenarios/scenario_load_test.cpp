@@ -264,7 +264,9 @@ TEST_P(ScenarioStart, OptionsAndDescription) {
   EXPECT_EQ(f.ChDist.Value(), e.general);
   EXPECT_EQ(f.TXGspeed.Text(), e.general == 1 ? "1" : "0");
   EXPECT_EQ(f.HSgrav.Value(), e.general);
-  if (e.general == 0) EXPECT_FALSE(f.FrameGD.Visible());
+  if (e.general == 0) {
+    EXPECT_FALSE(f.FrameGD.Visible());
+  }
 
   const bool density = e.k >= 31;
   EXPECT_EQ(f.Chalt.Value(), e.chalt);

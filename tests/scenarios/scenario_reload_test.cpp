@@ -122,7 +122,9 @@ TEST_F(Reload, ScenarioSettingsDoNotOutliveTheirRun) {
   EXPECT_EQ(sim.kvora.Cosmos(3).Value(), 0);
   EXPECT_EQ(sim.kvora.TXGspeed.Text(), "0");
   EXPECT_EQ(sim.kvora.HSgrav.Value(), 0);
-  EXPECT_EQ(sim.state.HistIndex, 0);
+  // Unticking Special Relativity came first, while General Relativity was still on,
+  // and that click restarts the history at row 1.
+  EXPECT_EQ(sim.state.HistIndex, 1);
 }
 
 TEST_F(Reload, ResetPutsTheRunStateBack) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -21,6 +22,9 @@ class ScenarioRun : public ::testing::TestWithParam<int> {};
 TEST_P(ScenarioRun, RunsTwentyThousandStepsOrEndsByItself) {
   const int k = GetParam();
   testing_support::FakeHost host;
+  // A folder of its own, so the drift log of each completed orbit is really written.
+  host.folder = ::testing::TempDir() + "qeb-scenario-run-" + std::to_string(k);
+  std::filesystem::create_directories(host.folder);
   sim::Simulator sim(host);
   sim.Click(sim.kvora.CDp(k));
   const auto& m = sim.state;
@@ -64,6 +68,7 @@ TEST_P(ScenarioRun, RunsTwentyThousandStepsOrEndsByItself) {
   }
   if (ended) row << " " << last;
   std::cout << row.str() << std::endl;
+  std::filesystem::remove_all(host.folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScenarios, ScenarioRun, ::testing::Range(1, 34),

@@ -36,6 +36,11 @@ case "$mode" in
     cmake --build "$here/build-test" -j "$jobs"
     QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
       ctest --test-dir "$here/build-test" --output-on-failure -j "$jobs"
+    # The same behaviour once more under the address and undefined-behaviour checkers.
+    cmake -S "$here" -B "$here/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DQEB_SANITIZE=ON -DQEB_BUILD_GUI=OFF -DQEB_BUILD_BENCH=OFF
+    cmake --build "$here/build-sanitize" -j "$jobs"
+    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs"
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -1,8 +1,39 @@
-// Gravity-delay read-outs.
+// Gravity-delay details: how far each body is from the delayed point its gravity
+// acts from, shown in the gravity-delay frame while "Gravity Delay Details" is ticked.
+#include <cmath>
+#include <string>
+
 #include "engine/engine.h"
+#include "forms/numbers.h"
 
 namespace engine {
 
-void Engine::DisCalc() {}
+void Engine::DisCalc() {
+  if (f_.ChDist.Value() == 0) {
+    f_.FrameGD.SetVisible(false);
+    return;
+  }
+  f_.FrameGD.SetVisible(true);
+  f_.LaChirp(2).SetForeColor(f_.TXerr.ForeColor());
+  f_.LaChirp(2).SetBackColor(f_.TXerr.BackColor());
+
+  std::string text[3];
+  for (int i = 1; i <= 2; ++i) {
+    const double dy = m_.PosY[i] - m_.GravOriginY[i];
+    const double dx = m_.PosX[i] - m_.GravOriginX[i];
+    text[i] = forms::Masked(std::sqrt(dy * dy + dx * dx), "0000.000");
+  }
+  f_.TXgd(1).SetText(text[1]);
+  f_.TXgd(2).SetText(text[2]);
+
+  // Without "General Relativity" the origins stand still, so a distance to them
+  // would mean nothing. The box is read again for the second read-out, as a handler
+  // run by the first write could have changed it.
+  if (f_.Cosmos(3).Value() == 0) f_.TXgd(1).SetText("Zero.");
+  if (f_.Cosmos(3).Value() == 0) f_.TXgd(2).SetText("Zero.");
+
+  // The details take the place of these explanations in the panel they share.
+  for (int k = 1; k <= 4; ++k) f_.LaCosmo(k).SetVisible(false);
+}
 
 }  // namespace engine

@@ -58,6 +58,9 @@ class Engine {
   ModQeb& m_;
   panel::KvoraForm& f_;
   forms::Host& host_;
+
+  // Drift log: whether the user has been told that the log could not be written.
+  bool driftLogFailureTold_ = false;
 };
 
 }  // namespace engine

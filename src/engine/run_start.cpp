@@ -1,8 +1,54 @@
 // Run start: the "Go" button.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/engine.h"
+#include "engine/pc_rate.h"
+#include "forms/numbers.h"
 
 namespace engine {
 
-void Engine::Command2_Click() {}
+namespace {
+
+// The settings are 16-bit; a reading beyond that range (possible only with an exponent)
+// is held at the nearest 16-bit value instead of failing the run start.
+int16_t Int16Bounded(double value) {
+  return forms::ToInt16(std::clamp(value, -32768.0, 32767.0)).value_or(0);
+}
+
+}  // namespace
+
+void Engine::Command2_Click() {
+  // The scenario wrote km per base iteration; the step works in km per iteration of
+  // the selected time scale.
+  m_.VelX[1] = m_.VelX[1] * m_.TimeScale;
+  m_.VelX[2] = m_.VelX[2] * m_.TimeScale;
+  m_.VelY[1] = m_.VelY[1] * m_.TimeScale;
+  m_.VelY[2] = m_.VelY[2] * m_.TimeScale;
+
+  // From the start view to the run view, for good.
+  f_.TXt.SetVisible(true);
+  f_.ImMoon.SetVisible(false);
+  f_.Command4.SetVisible(true);
+  f_.Command5.SetLeft(f_.Command1.Width() + f_.Command1.Left());
+  f_.CHran.SetVisible(false);
+  f_.TXw(0).SetEnabled(false);
+  f_.TXw(1).SetEnabled(false);
+  f_.TXw(2).SetEnabled(false);
+  f_.Command2.SetVisible(false);
+
+  m_.TagPlanet = Int16Bounded(forms::Val(f_.Text7.Text()));
+  f_.TXn.SetEnabled(false);
+  m_.MajorRadius = Int16Bounded(forms::Val(f_.Text5.Text()));
+  m_.PlanetCount = Int16Bounded(std::abs(forms::Val(f_.TXn.Text())));
+  m_.MinorRadius = Int16Bounded(forms::Val(f_.Text1.Text()));
+
+  f_.Ti.SetInterval(TimerIntervalFromRate(forms::ValChecked(f_.TXt.Text()), f_.Ti.Interval()));
+
+  f_.FrameRing.SetVisible(true);
+  f_.Ti.SetEnabled(true);
+  f_.Command5.SetVisible(true);
+}
 
 }  // namespace engine

@@ -1,8 +1,92 @@
-// The ring of surface points drawn around each body.
+// The ring of surface points drawn around each body of the pair, turned with the
+// body's spin so that its size and rotation can be seen.
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
 #include "engine/engine.h"
+#include "forms/numbers.h"
+#include "forms/surface.h"
 
 namespace engine {
+namespace {
 
-void Engine::RotaP(int) {}
+constexpr int kMaxLayers = 6;
+constexpr double kMaxSurfPoints = 32;
+// Below four pixels a ring would only smear the body's own dot.
+constexpr double kAutoMinRadius = 60;
+
+// v < limit with both sides taken as single-precision floats, as the window's size
+// is compared. The first test keeps values far beyond the limit (and NaN) away from
+// the narrowing conversion, where they could not be represented.
+bool BelowAsSingle(double v, double limit) {
+  return v < limit + 1 && static_cast<float>(v) < static_cast<float>(limit);
+}
+
+// Only points inside the drawing area are drawn, and so only those are erased; a
+// point never drawn holds (0, 0) and is left alone.
+bool InsideWindow(double x, double y) {
+  return x > 0 && BelowAsSingle(x, forms::Surface::kWidthTwips) && y > 0 &&
+         BelowAsSingle(y, forms::Surface::kHeightTwips);
+}
+
+// The 16-bit conversion of a count typed by the user. A number beyond the 16-bit
+// range is taken as the nearest end of it, so the caps below still apply.
+int CountOf(double value) {
+  if (const std::optional<int16_t> n = forms::ToInt16(value)) return *n;
+  return value > 0 ? INT16_MAX : INT16_MIN;
+}
+
+}  // namespace
+
+void Engine::RotaP(int i) {
+  // The ring tables hold the pair's slots only.
+  if (i < 0 || i > 2) return;
+
+  m_.ScreenRadius = forms::Val(f_.TXrad(i).Text()) / m_.KmPerTwip;
+  if (f_.Chauto.Value() == 1 && m_.ScreenRadius < kAutoMinRadius) return;
+
+  int layers = CountOf(forms::Val(f_.Text6.Text()));
+  if (layers > kMaxLayers) {
+    f_.Text6.SetText("6");
+    layers = kMaxLayers;
+  }
+
+  m_.SurfPoints = forms::Val(f_.Text3.Text());
+  if (m_.SurfPoints > kMaxSurfPoints) {
+    m_.SurfPoints = kMaxSurfPoints;
+    f_.Text3.SetText("32");  // its Change handler clears the surface, nested here
+  }
+  const int points = CountOf(m_.SurfPoints);
+
+  // Erase the ring of the previous call, with today's layer and point counts.
+  forms::Surface& surface = f_.surface;
+  for (int layer = 0; layer < layers; ++layer) {
+    for (int p = 1; p <= points; ++p) {
+      const double x = m_.SurfX[i][p][layer];
+      const double y = m_.SurfY[i][p][layer];
+      if (InsideWindow(x, y)) surface.PSet(x, y, forms::kBlack);
+    }
+  }
+
+  // One wrap per call only: a spin faster than a turn per step stays above a turn.
+  m_.SpinAngle[i] = m_.SpinAngle[i] + m_.SpinRate[i];
+  if (m_.SpinAngle[i] > m_.TwoPi) m_.SpinAngle[i] = m_.SpinAngle[i] - m_.TwoPi;
+  if (m_.SpinAngle[i] < 0) m_.SpinAngle[i] = m_.SpinAngle[i] + m_.TwoPi;
+
+  const forms::Color color = f_.TXvolight(i).ForeColor();
+  for (int layer = 0; layer < layers; ++layer) {
+    const double depth = 1 - 0.1 * layer;
+    for (int p = 1; p <= points; ++p) {
+      // Measured from the downward vertical, as screen y grows downwards.
+      const double angle = (p / m_.SurfPoints) * m_.TwoPi + m_.SpinAngle[i];
+      const double x = m_.ScreenRadius * std::sin(angle) * depth + m_.ScreenX[i];
+      const double y = m_.ScreenRadius * std::cos(angle) * depth + m_.ScreenY[i];
+      m_.SurfX[i][p][layer] = x;
+      m_.SurfY[i][p][layer] = y;
+      if (InsideWindow(x, y)) surface.PSet(x, y, color);
+    }
+  }
+}
 
 }  // namespace engine

@@ -1,10 +1,87 @@
 // Time scale and the PC step rate.
+#include <cmath>
+
 #include "engine/engine.h"
+#include "engine/pc_rate.h"
+#include "forms/numbers.h"
 
 namespace engine {
 
-void Engine::Optime_Click(int16_t) {}
-void Engine::Optim_Click(int16_t) {}
-void Engine::TXt_LostFocus() {}
+void Engine::Optime_Click(int16_t index) {
+  // Option 18 is the hidden one the scenario loader selects so that the scenario's own
+  // option is always a change; it must leave everything as it is.
+  if (index == 18) return;
+  // The array holds 0..18 only; any other index has no time scale to apply.
+  if (index < 0 || index > 18) return;
+
+  if (f_.ChReset.Value() == 1) {
+    m_.MoveErrMax[1] = 0;
+    m_.MoveErrMax[2] = 0;
+  }
+
+  for (int k = 0; k <= 17; ++k) {
+    forms::Control& option = f_.Optime(k);
+    option.SetForeColor(f_.TXperdif.ForeColor());
+    option.SetBackColor(f_.TXperdif.BackColor());
+    if (option.Value() != 0) {
+      option.SetForeColor(f_.Label3.ForeColor());
+      option.SetBackColor(f_.FraSpin.BackColor());
+    }
+  }
+
+  // Thousands and millions of years are only worth showing at the coarsest scales.
+  f_.FraMil.SetVisible(index > 10);
+
+  m_.TimeRateLog += "Time Rate: " + f_.Optime(index).Caption() + " {" + forms::NumTextBlankLed(index) + " };  ";
+
+  m_.TimeScale = std::pow(10.0, index);
+  m_.TimeScaleIndex = index;
+
+  // Velocities are kept in km per iteration: a longer iteration covers more km, so the
+  // orbit keeps its shape and is only traversed faster.
+  const double r = m_.TimeScale / m_.PrevTimeScale;
+  m_.VelX[1] = m_.VelX[1] * r;
+  m_.VelX[2] = m_.VelX[2] * r;
+  m_.VelY[1] = m_.VelY[1] * r;
+  m_.VelY[2] = m_.VelY[2] * r;
+
+  m_.TimeScaleSq = m_.TimeScale * m_.TimeScale;
+  m_.TimeStep = m_.TimeScale * 15;
+
+  f_.Laadd.SetCaption(forms::Masked(m_.TimeStep / 100000, "0.00000"));
+
+  m_.IterPerSec = 100000 / m_.TimeStep;
+  m_.PrevTimeScale = m_.TimeScale;
+}
+
+void Engine::Optim_Click(int16_t index) {
+  switch (index) {
+    case 3:
+      f_.TXt.SetText("15");
+      break;
+    case 2:
+      f_.TXt.SetText("75");
+      break;
+    case 1:
+      f_.TXt.SetText("500");
+      break;
+    case 0:
+      f_.TXt.SetFocus();  // a free rate: the user types it
+      break;
+    default:
+      break;
+  }
+  // Read strictly: a box that does not hold a number alone leaves the timer as it is.
+  f_.Ti.SetInterval(TimerIntervalFromRate(forms::TextToDouble(f_.TXt.Text()), f_.Ti.Interval()));
+}
+
+void Engine::TXt_LostFocus() {
+  // The text is read afresh before each test: selecting a preset rewrites it.
+  if (forms::Val(f_.TXt.Text()) == 15) f_.Optim(3).SetValue(1);
+  if (forms::Val(f_.TXt.Text()) == 75) f_.Optim(2).SetValue(1);
+  if (forms::Val(f_.TXt.Text()) == 500) f_.Optim(1).SetValue(1);
+  const double rate = forms::Val(f_.TXt.Text());
+  if (rate != 15 && rate != 75 && rate != 500) f_.Optim(0).SetValue(1);
+}
 
 }  // namespace engine

@@ -70,7 +70,7 @@ class Panel {
   void TXn_LostFocus();
 
   // Web links and the exit window.
-  void WebBit(const std::string& address);
+  void WebBit();
   void Command1_Click();
   void Command3_Click();
   void ImMoon_Click();
@@ -80,6 +80,9 @@ class Panel {
   void Tuvo_Picture1_Click();
 
  private:
+  // Web links: opens one page in the browser, or says why it could not.
+  void OpenPage(const std::string& address);
+
   engine::ModQeb& m_;
   KvoraForm& f_;
   TuvoForm& tuvo_;

@@ -1,0 +1,187 @@
+// The clock at the end of each step, the end-of-run messages and the event-horizon radii.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sim/fake_host.h"
+#include "sim/simulator.h"
+
+namespace {
+
+constexpr double kSecondsPerYear = 31558118.4;
+
+class ClockTest : public ::testing::Test {
+ protected:
+  testing_support::FakeHost host;
+  sim::Simulator sim{host};
+  engine::ModQeb& m = sim.state;
+  panel::KvoraForm& f = sim.kvora;
+
+  void TimeOption(int k) {
+    f.Optime(18).SetValue(1);
+    f.Optime(k).SetValue(1);
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) sim.engine.TikTok();
+  }
+};
+
+TEST_F(ClockTest, RealTimeOptionCarriesIntoWholeSeconds) {
+  TimeOption(2);  // 1500 hundred-thousandths per step
+  Steps(66);
+  EXPECT_EQ(m.ElapsedFrac, 99000);
+  EXPECT_EQ(m.ElapsedSecs, 0);
+  Steps(1);
+  EXPECT_EQ(m.ElapsedFrac, 500);
+  EXPECT_EQ(m.ElapsedSecs, 1);
+  EXPECT_EQ(f.LaTT.Caption(), " 1.");
+  EXPECT_EQ(f.LaTime.Caption(), "00500");
+}
+
+TEST_F(ClockTest, TenSecondOptionCarriesOnce) {
+  TimeOption(3);
+  m.ElapsedFrac = 90000;
+  m.ElapsedSecs = 122;
+  Steps(1);
+  EXPECT_EQ(m.ElapsedFrac, 5000);
+  EXPECT_EQ(m.ElapsedSecs, 123);
+  EXPECT_EQ(f.LaTT.Caption(), " 123.");
+  EXPECT_EQ(f.LaTime.Caption(), "05000");
+}
+
+TEST_F(ClockTest, CoarseOptionsAddWholeStepsToTheSecondsAndKeepTheFraction) {
+  TimeOption(4);
+  m.ElapsedFrac = 4500;
+  Steps(3);
+  EXPECT_EQ(m.ElapsedSecs, 4.5);
+  EXPECT_EQ(m.ElapsedFrac, 4500);
+  EXPECT_EQ(f.LaTT.Caption(), " 4.5.");
+  EXPECT_EQ(f.LaTime.Caption(), "04500");
+  EXPECT_EQ(m.ElapsedDays, (4.5 + 0.045) / 86400);
+}
+
+TEST_F(ClockTest, OneDayInDaysAndYears) {
+  TimeOption(4);
+  m.ElapsedSecs = 86400 - 1.5;
+  Steps(1);
+  EXPECT_EQ(m.ElapsedDays, 1);
+  EXPECT_EQ(m.DaysText, "1.00000000");
+  EXPECT_EQ(m.YearsText, "0.00273781");
+  EXPECT_EQ(f.Laday.Caption(), "1.00000000");
+  EXPECT_EQ(f.LaYears.Caption(), "0.00273781");
+}
+
+TEST_F(ClockTest, CoarsestOptionsShowThousandsOrMillionsOfYears) {
+  const struct {
+    double years;
+    const char* shown;
+    const char* unit;
+    bool millions;
+  } cases[] = {
+      {12345, "12", "Thousand Years", false},
+      {12345678, "12", "Million Years", true},
+      {10000000, "10", "Million Years", true},
+      {9999500, "9999", "Thousand Years", false},
+  };
+  TimeOption(11);  // 15000000 s per step
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.years);
+    m.ElapsedFrac = 0;
+    m.ElapsedSecs = c.years * kSecondsPerYear - 15000000;
+    Steps(1);
+    EXPECT_EQ(f.Lamil.Caption(), c.shown);
+    EXPECT_EQ(f.Lamil.ToolTipText(), c.unit);
+    EXPECT_EQ(f.LaYonks.Caption(), std::string(c.unit) + ":");
+    EXPECT_EQ(f.LaYonks.ForeColor(), c.millions ? f.Label7.ForeColor() : f.Chuser.ForeColor());
+  }
+}
+
+TEST_F(ClockTest, UpToOptionTenTheYearsReadOutIsLeftAlone) {
+  TimeOption(10);
+  f.Lamil.SetCaption("x");
+  m.ElapsedSecs = 1e6 * kSecondsPerYear;
+  Steps(1);
+  EXPECT_EQ(f.Lamil.Caption(), "x");
+}
+
+struct EndRow {
+  float code;
+  const char* message;
+};
+
+const EndRow kEnds[] = {
+    {66, "Bodies have departed the screen. Scenario Ends."},
+    {67, "Bodies have departed the simulator range. Scenario Ends."},
+    {77, "Bodies have impacted.\rScenario Ends."},
+    {99, "Bodies have generated an error margin higher than limit.\rScenario Ends."},
+};
+
+TEST_F(ClockTest, EndEventsShowTheirMessageAndStopTheStep) {
+  // Colours are read from the palette at the end of the run.
+  f.TXGspeed.SetForeColor(0x0F1E2D);
+  f.FraSpin.SetBackColor(0x3C4B5A);
+  for (const EndRow& end : kEnds) {
+    SCOPED_TRACE(end.code);
+    f.LaChirp(1).SetCaption("Scenario information may appear here.");
+    f.Ti.SetEnabled(true);
+    f.Command4.SetFocus();
+    m.EventCode = end.code;
+    TimeOption(2);
+    Steps(1);
+    EXPECT_EQ(f.LaChirp(1).Caption(), end.message);
+    EXPECT_EQ(f.LaChirp(1).ForeColor(), 0x0F1E2Du);
+    EXPECT_EQ(f.LaChirp(1).BackColor(), 0x3C4B5Au);
+    EXPECT_FALSE(f.Ti.Enabled());
+    EXPECT_EQ(f.Focused(), end.code == 99 ? &f.TXender : &f.Command4);
+    // The clock still advanced in the step that ended the run.
+    EXPECT_EQ(m.ElapsedFrac, 1500);
+    m.ElapsedFrac = 0;
+  }
+}
+
+TEST_F(ClockTest, OtherEventsLeaveTheRunGoing) {
+  for (float code : {0.0f, 11.0f, 55.0f}) {
+    SCOPED_TRACE(code);
+    f.LaChirp(1).SetCaption("Scale changed");
+    f.Ti.SetEnabled(true);
+    m.EventCode = code;
+    Steps(1);
+    EXPECT_TRUE(f.Ti.Enabled());
+    EXPECT_EQ(f.LaChirp(1).Caption(), "Scale changed");
+  }
+}
+
+TEST_F(ClockTest, HeavyBodiesGetTheirEventHorizon) {
+  const struct {
+    double mass;
+    const char* schwarz;
+    const char* radius;
+  } cases[] = {
+      {36, "2.94", "105.84"},
+      {29, "2.94", "85.26"},
+      {2.6, "2.94", "kept"},  // not strictly above the limit
+      {2.61, "2.94", "7.67"},
+      {10, "abc", "0.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mass);
+    f.TXschwarz.SetText(c.schwarz);
+    for (int body = 1; body <= 2; ++body) {
+      f.TXrad(body).SetText("kept");
+      m.Mass[body] = c.mass;
+    }
+    sim.engine.Horizon();
+    EXPECT_EQ(f.TXrad(1).Text(), c.radius);
+    EXPECT_EQ(f.TXrad(2).Text(), c.radius);
+  }
+}
+
+TEST_F(ClockTest, EveryClockStepUpdatesTheHorizons) {
+  m.Mass[1] = 36;
+  m.Mass[2] = 29;
+  Steps(1);
+  EXPECT_EQ(f.TXrad(1).Text(), "105.84");
+  EXPECT_EQ(f.TXrad(2).Text(), "85.26");
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The time options (step length, velocity rescale, read-outs, drift-log entries) and
+// the PC rate (presets, free rates, the step timer's interval).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "engine/pc_rate.h"
+#include "sim/fake_host.h"
+#include "sim/simulator.h"
+
+namespace {
+
+class TimeScaleTest : public ::testing::Test {
+ protected:
+  testing_support::FakeHost host;
+  sim::Simulator sim{host};
+  engine::ModQeb& m = sim.state;
+  panel::KvoraForm& f = sim.kvora;
+
+  // Selects option k as the scenario loader does: the hidden option 18 first, so that
+  // k is always a change.
+  void Select(int k) {
+    f.Optime(18).SetValue(1);
+    f.Optime(k).SetValue(1);
+  }
+  void SetPairVelocities(double vx1, double vx2, double vy1, double vy2) {
+    m.VelX[1] = vx1;
+    m.VelX[2] = vx2;
+    m.VelY[1] = vy1;
+    m.VelY[2] = vy2;
+  }
+};
+
+TEST_F(TimeScaleTest, SevenToEightDuringARun) {
+  Select(7);
+  SetPairVelocities(3.25, -1.5, 0.125, -7);
+  m.TimeRateLog.clear();
+  Select(8);
+  EXPECT_EQ(m.VelX[1], 32.5);
+  EXPECT_EQ(m.VelX[2], -15);
+  EXPECT_EQ(m.VelY[1], 1.25);
+  EXPECT_EQ(m.VelY[2], -70);
+  EXPECT_EQ(m.TimeScale, 1e8);
+  EXPECT_EQ(m.TimeScaleIndex, 8);
+  EXPECT_EQ(m.TimeScaleSq, 1e16);
+  EXPECT_EQ(m.TimeStep, 15e8);
+  EXPECT_EQ(m.IterPerSec, 100000 / 15e8);
+  EXPECT_EQ(m.PrevTimeScale, 1e8);
+  EXPECT_EQ(f.Laadd.Caption(), "15000.00000");
+  EXPECT_EQ(m.TimeRateLog, "Time Rate: 1 user sec = 12 days { 8 };  ");
+}
+
+TEST_F(TimeScaleTest, GoingBackDividesTheVelocities) {
+  Select(9);
+  SetPairVelocities(4e4, 2e4, -8e4, 1e4);
+  Select(5);
+  EXPECT_EQ(m.VelX[1], 4);
+  EXPECT_EQ(m.VelX[2], 2);
+  EXPECT_EQ(m.VelY[1], -8);
+  EXPECT_EQ(m.VelY[2], 1);
+}
+
+TEST_F(TimeScaleTest, FirstOptionEverScalesByItsWholeFactor) {
+  // Before any option the previous scale is 1, not 0.
+  SetPairVelocities(2, 3, 4, 5);
+  Select(3);
+  EXPECT_EQ(m.VelX[1], 2000);
+  EXPECT_EQ(m.VelY[2], 5000);
+}
+
+struct StepRow {
+  int k;
+  const char* secondsPerStep;
+  bool millennia;  // the thousand/million-year read-out is shown
+};
+
+const StepRow kSteps[] = {
+    {0, "0.00015", false},    {1, "0.00150", false},        {2, "0.01500", false},
+    {3, "0.15000", false},    {4, "1.50000", false},        {5, "15.00000", false},
+    {10, "1500000.00000", false}, {11, "15000000.00000", true}, {17, "15000000000000.00000", true},
+};
+
+TEST_F(TimeScaleTest, StepLengthAndItsReadOut) {
+  for (const StepRow& row : kSteps) {
+    SCOPED_TRACE("option " + std::to_string(row.k));
+    Select(row.k);
+    EXPECT_EQ(m.TimeScale, std::pow(10.0, row.k));
+    EXPECT_EQ(m.TimeStep, 15 * std::pow(10.0, row.k));
+    EXPECT_EQ(f.Laadd.Caption(), row.secondsPerStep);
+    EXPECT_EQ(f.FraMil.Visible(), row.millennia);
+  }
+}
+
+TEST_F(TimeScaleTest, EveryChangeIsLoggedWithItsCaption) {
+  Select(5);
+  Select(11);
+  EXPECT_EQ(m.TimeRateLog, "Time Rate: 1s = 17min { 5 };  Time Rate: 1s = 32 yrs { 11 };  ");
+}
+
+TEST_F(TimeScaleTest, HiddenOptionChangesNothing) {
+  Select(6);
+  SetPairVelocities(1, 2, 3, 4);
+  m.MoveErrMax = {0, 7, 8};
+  f.Optime(6).SetForeColor(0x111111);
+  f.Optime(2).SetBackColor(0x222222);
+  const std::string log = m.TimeRateLog;
+  f.Optime(18).SetValue(1);
+  EXPECT_EQ(m.TimeScale, 1e6);
+  EXPECT_EQ(m.TimeScaleIndex, 6);
+  EXPECT_EQ(m.VelX[1], 1);
+  EXPECT_EQ(m.MoveErrMax[1], 7);
+  EXPECT_EQ(m.TimeRateLog, log);
+  EXPECT_EQ(f.Optime(6).ForeColor(), 0x111111u);
+  EXPECT_EQ(f.Optime(2).BackColor(), 0x222222u);
+}
+
+TEST_F(TimeScaleTest, ResetMaxDecidesWhetherMovementErrorsAreKept) {
+  for (int reset : {0, 1}) {
+    SCOPED_TRACE("Reset max " + std::to_string(reset));
+    f.ChReset.SetValue(reset);
+    m.MoveErrMax = {9, 2.5, 3.5};
+    Select(4);
+    EXPECT_EQ(m.MoveErrMax[1], reset ? 0 : 2.5);
+    EXPECT_EQ(m.MoveErrMax[2], reset ? 0 : 3.5);
+    EXPECT_EQ(m.MoveErrMax[0], 9);
+  }
+}
+
+TEST_F(TimeScaleTest, SelectedOptionTakesTheHighlightFromThePalette) {
+  f.TXperdif.SetForeColor(0x123456);
+  f.TXperdif.SetBackColor(0x010203);
+  f.Label3.SetForeColor(0xABCDEF);
+  f.FraSpin.SetBackColor(0x0A0B0C);
+  sim.Click(f.Optime(13));
+  for (int k = 0; k <= 17; ++k) {
+    SCOPED_TRACE("option " + std::to_string(k));
+    EXPECT_EQ(f.Optime(k).ForeColor(), k == 13 ? 0xABCDEFu : 0x123456u);
+    EXPECT_EQ(f.Optime(k).BackColor(), k == 13 ? 0x0A0B0Cu : 0x010203u);
+  }
+}
+
+// ---- PC rate -----------------------------------------------------------------------
+
+TEST(TimerIntervalFromRate, RoundsHalfToEvenAndStaysInTheTimersRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    std::optional<double> ms;
+    int expected;
+  } cases[] = {
+      {15, 15},       {15.5, 16},       {14.5, 14},   {0.4, 1},      {0, 1},
+      {-20, 1},       {65535, 65535},   {65535.5, 65535}, {1e9, 65535}, {inf, 42},
+      {std::nullopt, 42},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ms ? std::to_string(*c.ms) : std::string("no number"));
+    EXPECT_EQ(engine::TimerIntervalFromRate(c.ms, 42), c.expected);
+  }
+}
+
+TEST_F(TimeScaleTest, PresetsWriteTheirRateAndSetTheTimer) {
+  const struct {
+    int k;
+    const char* text;
+    int interval;
+  } presets[] = {{1, "500", 500}, {2, "75", 75}, {3, "15", 15}};
+  for (const auto& p : presets) {
+    SCOPED_TRACE("preset " + std::to_string(p.k));
+    sim.Click(f.Optim(p.k));
+    EXPECT_EQ(f.TXt.Text(), p.text);
+    EXPECT_EQ(f.Ti.Interval(), p.interval);
+  }
+}
+
+struct LeaveRow {
+  const char* typed;
+  int selectedBefore;   // preset selected while typing
+  int selectedAfter;
+  const char* textAfter;
+  int intervalAfter;    // the timer starts at 33 ms
+};
+
+const LeaveRow kLeaving[] = {
+    {"75", 3, 2, "75", 75},
+    {"500", 3, 1, "500", 500},
+    {"15.0", 1, 3, "15", 15},      // a preset rewrites the text in its own form
+    {"15.0", 3, 3, "15.0", 33},    // already selected: no handler runs
+    {"40", 3, 0, "40", 40},        // a free rate is applied at once
+    {"40", 0, 0, "40", 33},        // free already: kept until run start or a preset
+    {"15.5", 3, 0, "15.5", 16},
+    {"14.5", 3, 0, "14.5", 14},
+    {"0", 3, 0, "0", 1},
+    {"-20", 3, 0, "-20", 1},
+    {"99999", 3, 0, "99999", 65535},
+    {"abc", 3, 0, "abc", 33},      // no number: the timer keeps its interval
+    {"", 3, 0, "", 33},
+    {"12abc", 3, 0, "12abc", 33},
+    {"1e999", 3, 0, "1e999", 33},
+};
+
+TEST_F(TimeScaleTest, LeavingTheRateBoxPicksTheMatchingOption) {
+  for (const LeaveRow& row : kLeaving) {
+    SCOPED_TRACE(std::string("typed \"") + row.typed + "\" with preset " + std::to_string(row.selectedBefore));
+    f.Optim(row.selectedBefore).SetValue(1);
+    f.Ti.SetInterval(33);
+    sim.Type(f.TXt, row.typed);
+    sim.Focus(f.TXender);
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(f.Optim(k).Value(), k == row.selectedAfter ? 1 : 0) << "Optim " << k;
+    EXPECT_EQ(f.TXt.Text(), row.textAfter);
+    EXPECT_EQ(f.Ti.Interval(), row.intervalAfter);
+  }
+}
+
+TEST_F(TimeScaleTest, FreeRateKeepsTheFocusInTheBox) {
+  f.Optim(3).SetValue(1);
+  sim.Type(f.TXt, "40");
+  sim.Focus(f.TXender);
+  EXPECT_EQ(f.Focused(), &f.TXt);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/mod_qeb.h"
+#include "engine/step_memo.h"
 #include "forms/host.h"
 #include "panel/kvora_form.h"
 
@@ -55,6 +56,42 @@ class Engine {
   void ZeroZapMaDi();
 
  private:
+  // The simulation step's phases and helpers (step.cpp, step_settings.cpp,
+  // pair_stats.cpp, gravity.cpp, contact.cpp, drawing.cpp, velocity_update.cpp).
+  // The components of one pair's pull on body i, and the dy whose sign orients them.
+  struct PairPull {
+    double ax = 0;
+    double ay = 0;
+    double dy = 0;
+  };
+  // What a pair gives the running sums: its pull, nothing, or an overflow (the run is
+  // then stopped and the step ends).
+  enum class Pull { Adds, Nothing, Overflow };
+  int16_t HighestSlot() const;
+  void DecideQuadrant();
+  void CompleteOrbit();
+  void ShowCounts();
+  void ShowQuarterOrbit();
+  bool PauseAfterOrbit();
+  void ReadStepSettings(StepLocals& step);
+  void RecordDelayHistory();
+  bool MoveBodies();
+  bool ShowBodyReadouts(int16_t b);
+  double DecayBod(int16_t& i, double& a, double& b);
+  bool ApplyForces(StepLocals& step);
+  Pull PullOfPair(int16_t i, int16_t j, const StepLocals& step, PairPull& pull);
+  double BodyRadius(int16_t slot);
+  void PairStatistics(double r);
+  void NewtonianPull(double dx, double r, double mass, PairPull& pull) const;
+  Pull DelayedPull(int16_t i, int16_t j, double dx, double r, const StepLocals& step, PairPull& pull);
+  Pull ContactPull(int16_t i, int16_t j, double dx, double r, double contact, PairPull& pull);
+  void DrawBody(int16_t i);
+  bool UpdateVelocities(StepLocals& step);
+  void KeepOnScreen(int16_t k);
+  bool BodiesAreFinite() const;
+  void StopForOverflow();
+  StepMemos memo_;  // spares re-reading and re-formatting what has not changed
+
   ModQeb& m_;
   panel::KvoraForm& f_;
   forms::Host& host_;

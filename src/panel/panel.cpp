@@ -2,7 +2,8 @@
 
 namespace panel {
 
-Panel::Panel(engine::ModQeb& state, KvoraForm& kvora, TuvoForm& tuvo, forms::Host& host)
-    : m_(state), f_(kvora), tuvo_(tuvo), host_(host) {}
+Panel::Panel(engine::ModQeb& state, KvoraForm& kvora, TuvoForm& tuvo, forms::Host& host,
+             forms::Random& random)
+    : m_(state), f_(kvora), tuvo_(tuvo), host_(host), random_(random) {}
 
 }  // namespace panel

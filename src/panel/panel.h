@@ -5,6 +5,7 @@
 
 #include "engine/mod_qeb.h"
 #include "forms/host.h"
+#include "forms/random.h"
 #include "panel/kvora_form.h"
 #include "panel/tuvo_form.h"
 
@@ -12,7 +13,7 @@ namespace panel {
 
 class Panel {
  public:
-  Panel(engine::ModQeb& state, KvoraForm& kvora, TuvoForm& tuvo, forms::Host& host);
+  Panel(engine::ModQeb& state, KvoraForm& kvora, TuvoForm& tuvo, forms::Host& host, forms::Random& random);
 
   // Physics options.
   void Cosmos_Click(int16_t index);
@@ -45,8 +46,8 @@ class Panel {
   void TiF_Timer();
 
   // Body editor.
-  void SetBody();
-  void Ocean();
+  void SetBody(int16_t body);
+  void Ocean(int16_t body);
   void Asgard();
   void Bifrost();
   void Qui_Change();
@@ -80,6 +81,11 @@ class Panel {
   void Tuvo_Picture1_Click();
 
  private:
+  // Body editor: the body whose number TXTOden shows, and whether the editor can
+  // address it (its screen arrays hold slots 0..2 only).
+  int16_t EditedBody() const;
+  static bool EditorReaches(int16_t body);
+
   // Web links: opens one page in the browser, or says why it could not.
   void OpenPage(const std::string& address);
 
@@ -87,6 +93,7 @@ class Panel {
   KvoraForm& f_;
   TuvoForm& tuvo_;
   forms::Host& host_;
+  forms::Random& random_;
 };
 
 }  // namespace panel

@@ -4,7 +4,7 @@ namespace sim {
 
 Simulator::Simulator(forms::Host& host)
     : engine(state, kvora, host),
-      panel(state, kvora, tuvo, host),
+      panel(state, kvora, tuvo, host, random),
       scenarios(state, kvora, panel, random),
       host_(host) {
   tuvo.Hide();  // the exit window is shown only by "X"

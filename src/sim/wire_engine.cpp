@@ -11,6 +11,7 @@ void Simulator::WireEngine() {
   kvora.TXt.onLostFocus = [this] { engine.TXt_LostFocus(); };
   kvora.Command2.onClick = [this] { engine.Command2_Click(); };
   kvora.CDrepair.onClick = [this] { engine.CDrepair_Click(); };
+  kvora.Ti.onTimer = [this] { engine.Ti_Timer(); };
 }
 
 }  // namespace sim

@@ -1,0 +1,130 @@
+// Loop D of the step: each body's movement error and its read-outs, the error end,
+// the velocity update, and the screen edges (switch the body off, or step the
+// distance scale to a coarser option).
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "forms/numbers.h"
+
+namespace engine {
+
+namespace {
+
+std::string ErrText(double v) { return forms::Masked(v, "000.000000000"); }
+std::string ErrTip(double v) { return forms::Masked(v, "000.00000000000000"); }
+
+// The free drawing area between the panels, in twips: the edge tests and the values
+// a body is put back to.
+constexpr double kLeftEdge = 2640, kLeftBack = 2650;
+constexpr double kRightEdge = 12600, kRightBack = 12570;
+constexpr double kTopEdge = 0, kTopBack = 530;
+constexpr double kBottomEdge = 9000, kBottomBack = 8970;
+
+bool Finite(double v) { return std::isfinite(v); }
+
+}  // namespace
+
+// Phase 10. False when the numbers overflowed (the run is stopped).
+bool Engine::UpdateVelocities(StepLocals& step) {
+  for (int b = 1; b <= 2; ++b) {
+    step.OldSpeed[b] =
+        std::sqrt(m_.VelY[b] * m_.VelY[b] + m_.VelX[b] * m_.VelX[b]) * (m_.IterPerSec / m_.LightSpeed);
+  }
+
+  for (int16_t k = 1; k <= HighestSlot(); ++k) {
+    m_.AccelMag[k] = std::sqrt(step.AccelY[k] * step.AccelY[k] + step.AccelX[k] * step.AccelX[k]);
+    // Both bodies at one point leave the error without a measure: it counts as 0.
+    m_.MoveErr[k] = m_.PairDist == 0 ? 0 : m_.AccelMag[k] * 125.68 / m_.PairDist;
+    if (!Finite(m_.MoveErr[k])) {
+      StopForOverflow();
+      return false;
+    }
+    forms::Control& err = f_.TXtimErr(k);
+    err.SetText(memo_.errText[k].Of(m_.MoveErr[k], ErrText));
+    err.SetToolTipText(memo_.errTip[k].Of(m_.MoveErr[k], ErrTip));
+    if (m_.MoveErr[k] > m_.MoveErrMax[k]) m_.MoveErrMax[k] = m_.MoveErr[k];
+    forms::Control& errMax = f_.TxMerr(k);
+    errMax.SetText(memo_.errMaxText[k].Of(m_.MoveErrMax[k], ErrText));
+    errMax.SetToolTipText(memo_.errMaxTip[k].Of(m_.MoveErrMax[k], ErrTip));
+
+    const double limit = memo_.endLimit.Read(f_.TXender);
+    if (f_.Chender.Value() == 1 && m_.MoveErr[k] > limit) m_.EventCode = 99;
+
+    m_.VelX[k] = m_.VelX[k] + step.AccelX[k];
+    m_.VelY[k] = m_.VelY[k] + step.AccelY[k];
+    if (!Finite(m_.VelX[k]) || !Finite(m_.VelY[k])) {
+      StopForOverflow();
+      return false;
+    }
+    KeepOnScreen(k);
+  }
+  return true;
+}
+
+// A body at the edge of the drawing area is put back inside it, and either switched
+// off (ending the run) or the distance scale steps to a coarser option.
+void Engine::KeepOnScreen(int16_t k) {
+  double& sx = m_.ScreenX[k];
+  double& sy = m_.ScreenY[k];
+
+  if (f_.Chend.Value() == 1 || m_.ScaleIndex > 15) {
+    if (sx < kLeftEdge) {
+      m_.BodyOff[k] = 1;
+      sx = kLeftBack;
+      m_.EventCode = 66;
+    }
+    if (sx > kRightEdge) {
+      m_.BodyOff[k] = 1;
+      sx = kRightBack;
+      m_.EventCode = 66;
+    }
+    if (sy < kTopEdge) {
+      m_.BodyOff[k] = 1;
+      sy = kTopBack;
+      m_.EventCode = 66;
+    }
+    if (sy > kBottomEdge) {
+      m_.BodyOff[k] = 1;
+      sy = kBottomBack;
+      m_.EventCode = 66;
+    }
+  }
+
+  if (f_.Chend.Value() == 0 && m_.ScaleIndex < 16) {
+    if (sx < kLeftEdge) {
+      sx = kLeftBack;
+      m_.EventCode = 55;
+    }
+    if (sx > kRightEdge) {
+      sx = kRightBack;
+      m_.EventCode = 55;
+    }
+    if (sy < kTopEdge) {
+      sy = kTopBack;
+      m_.EventCode = 55;
+    }
+    if (sy > kBottomEdge) {
+      sy = kBottomBack;
+      m_.EventCode = 55;
+    }
+    if (m_.EventCode == 55) {
+      if (m_.ScaleIndex == 8) {
+        m_.EventCode = 67;  // already the coarsest scale: out of the simulator's range
+      } else {
+        m_.ScaleIndex = m_.ScaleIndex < 8 ? m_.ScaleIndex + 1 : m_.ScaleIndex - 8;
+        // ScaleIndex is 0..15 here, so the conversion always succeeds.
+        const int16_t option = forms::ToInt16(m_.ScaleIndex).value_or(0);
+        f_.OpDist(option).SetValue(1);
+        m_.EventCode = 11;
+        forms::Control& chirp = f_.LaChirp(1);
+        chirp.SetCaption("Distance scale has changed to \r" + f_.OpDist(option).Caption());
+        chirp.SetForeColor(f_.TXerr.ForeColor());
+        chirp.SetBackColor(f_.TXerr.BackColor());
+        f_.surface.Cls();
+      }
+    }
+  }
+}
+
+}  // namespace engine

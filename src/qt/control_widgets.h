@@ -1,0 +1,115 @@
+#pragma once
+// Widgets for the control kinds that Qt's own widgets do not show the way the design
+// needs: buttons that show their background colour, check boxes and option buttons
+// that leave their state to the model, frames, shapes and lines.
+#include <QCheckBox>
+#include <QColor>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QValidator>
+#include <QWidget>
+#include <functional>
+
+namespace qtview {
+
+// A command button in graphical style: its background colour fills the face inside a
+// raised edge that sinks while pressed.
+class ColouredButton : public QPushButton {
+ public:
+  explicit ColouredButton(QWidget* parent) : QPushButton(parent) {}
+  void SetFace(QColor face);
+  QColor Face() const { return face_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor face_ = QColor(0xC0, 0xC0, 0xC0);
+};
+
+// A check box whose value belongs to the model: a click only reports itself (the model
+// decides the next value), and the whole control area takes the click.
+class ModelCheckBox : public QCheckBox {
+ public:
+  explicit ModelCheckBox(QWidget* parent) : QCheckBox(parent) { setTristate(true); }
+
+ protected:
+  void nextCheckState() override {}
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// An option button whose selection belongs to the model (which also clears the others
+// of its group).
+class ModelOptionButton : public QRadioButton {
+ public:
+  explicit ModelOptionButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+ protected:
+  void nextCheckState() override {}
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A frame: its background, and when bordered an etched edge with the caption set into
+// its top line.
+class FrameBox : public QWidget {
+ public:
+  explicit FrameBox(QWidget* parent);
+  void SetLook(const QString& caption, bool border, QColor text, QColor background);
+  const QString& Caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  bool border_ = true;
+  QColor text_, background_;
+};
+
+// A rectangle shape with its border and fill colours. Shapes take no mouse input.
+class ShapeBox : public QWidget {
+ public:
+  explicit ShapeBox(QWidget* parent);
+  void SetColours(QColor border, QColor fill);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QColor border_, fill_;
+};
+
+// A straight line from one point to another, both relative to the widget.
+class LineStroke : public QWidget {
+ public:
+  explicit LineStroke(QWidget* parent);
+  void SetLine(QPoint from, QPoint to, QColor colour);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPoint from_, to_;
+  QColor colour_;
+};
+
+// A text box's maximum length limits what the user types, but text written by the
+// program is shown in full, and the user may still shorten an over-long text.
+// The box's text before the edit is the model's (Qt has already changed its own
+// copy when it asks), so the length before comes from the caller.
+class TypingLimit : public QValidator {
+ public:
+  TypingLimit(QObject* parent, std::function<qsizetype()> lengthBefore)
+      : QValidator(parent), lengthBefore_(std::move(lengthBefore)) {}
+  void SetLimit(int characters) { limit_ = characters; }
+  int Limit() const { return limit_; }
+  State validate(QString& input, int& position) const override;
+
+ private:
+  std::function<qsizetype()> lengthBefore_;
+  int limit_ = 0;  // 0: no limit
+};
+
+}  // namespace qtview

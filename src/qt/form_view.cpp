@@ -1,0 +1,497 @@
+#include "qt/form_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "qt/canvas.h"
+#include "qt/control_widgets.h"
+#include "qt/conversions.h"
+#include "qt/fonts.h"
+#include "qt/picture_images.h"
+
+namespace qtview {
+
+using forms::Control;
+using forms::Kind;
+
+namespace {
+
+const QColor kGreyText(0x80, 0x80, 0x80);  // text of a disabled control
+
+Qt::Alignment Horizontal(forms::Align align) {
+  switch (align) {
+    case forms::Align::Right: return Qt::AlignRight;
+    case forms::Align::Center: return Qt::AlignHCenter;
+    case forms::Align::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+// Sets a text colour and a background colour, and greys the text while disabled.
+void SetColours(QWidget* w, QPalette::ColorRole textRole, QColor text, QPalette::ColorRole backRole, QColor back) {
+  const QPalette& now = w->palette();
+  if (now.color(QPalette::Active, textRole) == text && now.color(QPalette::Active, backRole) == back &&
+      now.color(QPalette::Inactive, textRole) == text && now.color(QPalette::Disabled, backRole) == back)
+    return;
+  QPalette p = now;
+  p.setColor(textRole, text);
+  p.setColor(backRole, back);
+  p.setColor(QPalette::Disabled, textRole, kGreyText);
+  w->setPalette(p);
+}
+
+// A tooltip is plain text; one that Qt would take for markup is shown literally.
+QString ToolTipFor(const std::string& text) {
+  QString tip = ToQString(text);
+  if (Qt::mightBeRichText(tip)) tip = "<p style='white-space:pre'>" + tip.toHtmlEscaped() + "</p>";
+  return tip;
+}
+
+bool TakesClicks(Kind kind) { return kind == Kind::Label || kind == Kind::Image || kind == Kind::PictureBox; }
+
+// Stacking, bottom to top. Lines, shapes, images and labels are drawn on their container
+// and lie under every control that is a window of its own; among those, pictures and
+// frames lie under the rest, so buttons and boxes placed over them stay visible.
+int Layer(Kind kind) {
+  switch (kind) {
+    case Kind::Line:
+    case Kind::Shape:
+    case Kind::Image: return 0;
+    case Kind::Label: return 1;
+    case Kind::PictureBox: return 2;
+    case Kind::Frame: return 3;
+    default: return 4;
+  }
+}
+
+}  // namespace
+
+FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface)
+    : QWidget(nullptr), form_(form), look_(look) {
+  Qt::WindowFlags flags = Qt::Window;
+  if (look_.frameless) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    // A title bar with no close, minimise or maximise box.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  }
+  setWindowFlags(flags);
+  setFixedSize(look_.client);
+  if (!look_.icon.isNull()) setWindowIcon(look_.icon);
+  setAutoFillBackground(true);
+  SetColours(this, QPalette::WindowText, Qt::black, QPalette::Window, ToQColor(form_.BackColor));
+  Build(surface);
+}
+
+FormView::~FormView() = default;
+
+QWidget* FormView::WidgetOf(const Control& control) const {
+  auto it = shown_.find(&control);
+  return it != shown_.end() ? it->second.widget : nullptr;
+}
+
+Control* FormView::ControlOf(const QObject* widget) const {
+  auto it = controlOf_.find(widget);
+  return it != controlOf_.end() ? it->second : nullptr;
+}
+
+void FormView::Build(forms::Surface* surface) {
+  if (surface != nullptr) canvas_ = new Canvas(*surface, this);
+  for (Control& control : form_.Controls()) {
+    QWidget* parent = this;
+    if (control.Container() != nullptr) {
+      if (QWidget* container = WidgetOf(*control.Container())) parent = container;
+    }
+    Shown shown;
+    QWidget* widget = Create(control, parent, shown);
+    if (widget == nullptr) continue;
+    shown.widget = widget;
+    shown_[&control] = shown;
+    controlOf_[widget] = &control;
+    widget->installEventFilter(this);
+  }
+  Stack();
+  syncing_ = true;
+  for (Control& control : form_.Controls()) Apply(control);
+  syncing_ = false;
+  form_.TakeChanged();  // everything is shown as it stands now
+}
+
+QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
+  Control* c = &control;
+  switch (control.kind()) {
+    case Kind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      // A label of fixed size breaks its text into lines within its width.
+      label->setWordWrap(true);
+      return label;
+    }
+    case Kind::TextBox: {
+      auto* box = new QLineEdit(parent);
+      box->setAutoFillBackground(true);
+      shown.limit = new TypingLimit(box, [c] { return ToQString(c->Text()).size(); });
+      box->setValidator(shown.limit);
+      QObject::connect(box, &QLineEdit::textEdited, this, [this, c](const QString& text) {
+        Deliver(*c, [&] { form_.Events().Type(*c, ToStdString(text)); });
+      });
+      return box;
+    }
+    case Kind::CheckBox: {
+      auto* box = new ModelCheckBox(parent);
+      // Buttons paint with the button roles by default; these take the window's.
+      box->setBackgroundRole(QPalette::Window);
+      box->setForegroundRole(QPalette::WindowText);
+      box->setAutoFillBackground(true);
+      QObject::connect(box, &QAbstractButton::clicked, this,
+                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+      return box;
+    }
+    case Kind::OptionButton: {
+      auto* option = new ModelOptionButton(parent);
+      // Buttons paint with the button roles by default; these take the window's.
+      option->setBackgroundRole(QPalette::Window);
+      option->setForegroundRole(QPalette::WindowText);
+      option->setAutoFillBackground(true);
+      QObject::connect(option, &QAbstractButton::clicked, this,
+                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+      return option;
+    }
+    case Kind::CommandButton: {
+      auto* button = new ColouredButton(parent);
+      QObject::connect(button, &QAbstractButton::clicked, this,
+                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+      return button;
+    }
+    case Kind::Frame:
+      return new FrameBox(parent);
+    case Kind::ScrollBar: {
+      auto* bar = new QScrollBar(Qt::Horizontal, parent);
+      bar->setFocusPolicy(Qt::StrongFocus);
+      // While the thumb is dragged the value changes once, when it is let go.
+      bar->setTracking(false);
+      QObject::connect(bar, &QAbstractSlider::valueChanged, this, [this, c](int value) {
+        if (syncing_) return;
+        Deliver(*c, [&] { form_.Events().Scroll(*c, value); });
+      });
+      return bar;
+    }
+    case Kind::Image:
+    case Kind::PictureBox: {
+      auto* picture = new QLabel(parent);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return picture;
+    }
+    case Kind::Shape:
+      return new ShapeBox(parent);
+    case Kind::Line:
+      return new LineStroke(parent);
+    case Kind::Timer:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+void FormView::Stack() {
+  std::vector<Control*> order;
+  for (Control& control : form_.Controls())
+    if (WidgetOf(control) != nullptr) order.push_back(&control);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return Layer(a->kind()) < Layer(b->kind()); });
+  // Raising each in turn leaves the last raised on top of its siblings.
+  for (Control* control : order) WidgetOf(*control)->raise();
+  if (canvas_ != nullptr) canvas_->lower();
+}
+
+void FormView::ApplyCommon(Control& control, Shown& shown) {
+  QWidget* w = shown.widget;
+  if (control.kind() != Kind::Line) {
+    const QRect place(TwipsToPixels(control.Left()), TwipsToPixels(control.Top()),
+                      std::max(0, TwipsToPixels(control.Width())), std::max(0, TwipsToPixels(control.Height())));
+    if (w->geometry() != place) w->setGeometry(place);
+  }
+  if (w->isHidden() == control.Visible()) w->setHidden(!control.Visible());
+  if (w->testAttribute(Qt::WA_Disabled) == control.Enabled()) w->setEnabled(control.Enabled());
+  const QString tip = ToolTipFor(control.ToolTipText());
+  if (w->toolTip() != tip) w->setToolTip(tip);
+  if (shown.pointer != control.MousePointer()) {
+    shown.pointer = control.MousePointer();
+    if (shown.pointer == forms::Pointer::Default) {
+      w->unsetCursor();
+    } else {
+      w->setCursor(PointerCursor(shown.pointer));
+    }
+  }
+  if (!shown.fontSet || !(shown.font == control.GetFont())) {
+    shown.font = control.GetFont();
+    shown.fontSet = true;
+    w->setFont(QtFont(shown.font));
+  }
+}
+
+void FormView::Apply(Control& control) {
+  auto it = shown_.find(&control);
+  if (it == shown_.end()) return;
+  Shown& shown = it->second;
+  ApplyCommon(control, shown);
+  QWidget* w = shown.widget;
+  const QColor fore = ToQColor(control.ForeColor());
+  const QColor back = ToQColor(control.BackColor());
+  switch (control.kind()) {
+    case Kind::Label: {
+      auto* label = static_cast<QLabel*>(w);
+      const QString text = ToQString(control.Caption());
+      if (label->text() != text) label->setText(text);
+      const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
+      if (label->alignment() != align) label->setAlignment(align);
+      // A transparent label lets the dots under it show around its text.
+      if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
+      SetColours(label, QPalette::WindowText, fore, QPalette::Window, back);
+      break;
+    }
+    case Kind::TextBox: {
+      auto* box = static_cast<QLineEdit*>(w);
+      const QString text = ToQString(control.Text());
+      if (box->text() != text) {
+        box->setText(text);
+        // Text written by the program is shown from its start.
+        if (!box->hasFocus()) box->setCursorPosition(0);
+      }
+      const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignVCenter;
+      if (box->alignment() != align) box->setAlignment(align);
+      if (box->isReadOnly() != control.Locked()) box->setReadOnly(control.Locked());
+      if (box->hasFrame() != control.Border()) box->setFrame(control.Border());
+      // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
+      shown.limit->SetLimit(std::max(0, control.MaxLength()));
+      SetColours(box, QPalette::Text, fore, QPalette::Base, back);
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* box = static_cast<ModelCheckBox*>(w);
+      const QString text = ToQString(control.Caption());
+      if (box->text() != text) box->setText(text);
+      const Qt::CheckState state = control.Value() == 0   ? Qt::Unchecked
+                                   : control.Value() == 1 ? Qt::Checked
+                                                          : Qt::PartiallyChecked;  // grey
+      if (box->checkState() != state) box->setCheckState(state);
+      const Qt::LayoutDirection direction = control.BoxOnRight() ? Qt::RightToLeft : Qt::LeftToRight;
+      if (box->layoutDirection() != direction) box->setLayoutDirection(direction);
+      SetColours(box, QPalette::WindowText, fore, QPalette::Window, back);
+      break;
+    }
+    case Kind::OptionButton: {
+      auto* option = static_cast<ModelOptionButton*>(w);
+      const QString text = ToQString(control.Caption());
+      if (option->text() != text) option->setText(text);
+      const bool selected = control.Value() != 0;
+      if (option->isChecked() != selected) option->setChecked(selected);
+      SetColours(option, QPalette::WindowText, fore, QPalette::Window, back);
+      break;
+    }
+    case Kind::CommandButton: {
+      auto* button = static_cast<ColouredButton*>(w);
+      const QString text = ToQString(control.Caption());
+      if (button->text() != text) button->setText(text);
+      button->SetFace(back);
+      break;
+    }
+    case Kind::Frame:
+      static_cast<FrameBox*>(w)->SetLook(ToQString(control.Caption()), control.Border(), fore, back);
+      break;
+    case Kind::ScrollBar: {
+      auto* bar = static_cast<QScrollBar*>(w);
+      // The toolkit has horizontal and vertical bars; the design's shape tells which.
+      const Qt::Orientation orientation = w->height() > w->width() ? Qt::Vertical : Qt::Horizontal;
+      if (bar->orientation() != orientation) bar->setOrientation(orientation);
+      // The model allows a minimum above the maximum: the bar then runs the other way.
+      const int low = std::min(control.Min(), control.Max());
+      const int high = std::max(control.Min(), control.Max());
+      const bool inverted = control.Min() > control.Max();
+      if (bar->minimum() != low || bar->maximum() != high) bar->setRange(low, high);
+      if (bar->invertedAppearance() != inverted) {
+        bar->setInvertedAppearance(inverted);
+        bar->setInvertedControls(inverted);
+      }
+      if (bar->singleStep() != control.SmallChange()) bar->setSingleStep(std::max(1, control.SmallChange()));
+      if (bar->pageStep() != control.LargeChange()) bar->setPageStep(std::max(1, control.LargeChange()));
+      if (bar->value() != control.Value()) bar->setValue(control.Value());
+      break;
+    }
+    case Kind::Image:
+    case Kind::PictureBox: {
+      auto* picture = static_cast<QLabel*>(w);
+      if (shown.picture != control.Picture() || (picture->pixmap().isNull() && !control.Picture().empty())) {
+        shown.picture = control.Picture();
+        picture->setPixmap(QPixmap::fromImage(PictureImage(shown.picture)));
+      }
+      // An image has no background of its own; a picture box has.
+      const bool opaque = control.kind() == Kind::PictureBox;
+      if (picture->autoFillBackground() != opaque) picture->setAutoFillBackground(opaque);
+      SetColours(picture, QPalette::WindowText, fore, QPalette::Window, back);
+      break;
+    }
+    case Kind::Shape:
+      static_cast<ShapeBox*>(w)->SetColours(ToQColor(control.BorderColor()), ToQColor(control.FillColor()));
+      break;
+    case Kind::Line: {
+      const QPoint from(TwipsToPixels(control.X1), TwipsToPixels(control.Y1));
+      const QPoint to(TwipsToPixels(control.X2), TwipsToPixels(control.Y2));
+      const QRect place(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                        QSize(std::abs(to.x() - from.x()) + 1, std::abs(to.y() - from.y()) + 1));
+      if (w->geometry() != place) w->setGeometry(place);
+      static_cast<LineStroke*>(w)->SetLine(from - place.topLeft(), to - place.topLeft(),
+                                           ToQColor(control.BorderColor()));
+      break;
+    }
+    case Kind::Timer:
+      break;
+  }
+}
+
+void FormView::Mirror() {
+  syncing_ = true;
+  for (Control* control : form_.TakeChanged()) Apply(*control);
+  if (canvas_ != nullptr) canvas_->Refresh();
+  if (form_.WindowChanged()) {
+    form_.ClearWindowChanged();
+    ApplyWindow();
+  }
+  MirrorFocus();
+  syncing_ = false;
+}
+
+void FormView::ApplyWindow() {
+  const QString caption = ToQString(form_.Caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  SetColours(this, QPalette::WindowText, Qt::black, QPalette::Window, ToQColor(form_.BackColor));
+  if (!form_.Visible()) {
+    hide();
+    return;
+  }
+  if (look_.centred) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+      // Centred; on a screen too small for it, its top left stays on the screen.
+      const QRect area = screen->geometry();
+      move(std::max(area.left(), area.left() + (area.width() - width()) / 2),
+           std::max(area.top(), area.top() + (area.height() - height()) / 2));
+    }
+  } else {
+    move(look_.position);
+  }
+  // The window itself holds the focus until the user picks a control, so no control
+  // runs LostFocus for a focus it was never given.
+  if (focusWidget() == nullptr) setFocus(Qt::OtherFocusReason);
+  show();
+  activateWindow();
+}
+
+void FormView::MirrorFocus() {
+  Control* focused = form_.Focused();
+  if (focused == lastFocus_) return;
+  lastFocus_ = focused;
+  if (focused == nullptr) return;
+  QWidget* w = WidgetOf(*focused);
+  if (w != nullptr && w->isVisible() && w->isEnabled() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+}
+
+template <class F>
+void FormView::Deliver(Control& control, F&& event) {
+  if (stopped_) return;
+  if (syncing_ || form_.Events().Busy()) {
+    // Only a nested event loop of a running handler gets here; the model did not take
+    // the input, so the widget goes back to the model's state.
+    syncing_ = true;
+    Apply(control);
+    syncing_ = false;
+    return;
+  }
+  event();
+  if (afterInput_) {
+    afterInput_();
+  } else {
+    Mirror();
+  }
+}
+
+void FormView::OnFocusIn(Control& control) {
+  if (stopped_ || form_.Focused() == &control) return;
+  if (syncing_ || form_.Events().Busy()) {
+    // Qt moved the focus on its own (a control was hidden or disabled, a message box
+    // closed): tell the model once the current work is done.
+    if (!adoptPending_) {
+      adoptPending_ = true;
+      QTimer::singleShot(0, this, [this] { AdoptQtFocus(); });
+    }
+    return;
+  }
+  Deliver(control, [&] { form_.Events().Focus(control); });
+}
+
+void FormView::AdoptQtFocus() {
+  adoptPending_ = false;
+  Control* control = ControlOf(QApplication::focusWidget());
+  if (control != nullptr) OnFocusIn(*control);
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  Control* control = ControlOf(watched);
+  if (control == nullptr) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      OnFocusIn(*control);
+      break;
+    case QEvent::MouseButtonPress:
+      // Labels and pictures keep their clicks: the container under them has none.
+      if (TakesClicks(control->kind())) return true;
+      break;
+    case QEvent::MouseButtonRelease: {
+      if (!TakesClicks(control->kind())) break;
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (skipRelease_ == control) {
+        skipRelease_ = nullptr;
+        return true;
+      }
+      if (mouse->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+        Deliver(*control, [&] { form_.Events().Click(*control); });
+      return true;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (TakesClicks(control->kind())) {
+        skipRelease_ = control;
+        Deliver(*control, [&] { form_.Events().DblClick(*control); });
+        return true;
+      }
+      if (control->kind() == Kind::TextBox) {
+        Deliver(*control, [&] { form_.Events().DblClick(*control); });
+        return false;  // the box still selects the word
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FormView::closeEvent(QCloseEvent* event) {
+  if (stopped_) {
+    event->accept();
+    return;
+  }
+  // The window system asked to close the window: the program decides.
+  event->ignore();
+  if (onCloseRequest_) onCloseRequest_();
+}
+
+}  // namespace qtview

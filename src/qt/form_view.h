@@ -1,0 +1,97 @@
+#pragma once
+// A window on screen for one form of the model: one widget per control, placed at
+// its twips / 15 pixels inside its container, with the design's looks. The view
+// mirrors the model (only controls that changed) and turns user input into events
+// through the form's dispatcher, so the real window behaves as the headless driver.
+#include <QIcon>
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "forms/control.h"
+#include "forms/form.h"
+#include "forms/surface.h"
+
+namespace qtview {
+
+class Canvas;
+class TypingLimit;
+
+// How the window itself looks and where it goes.
+struct WindowLook {
+  QSize client;            // client area in pixels
+  bool frameless = false;  // no title bar and no border
+  bool centred = false;    // centred on the screen each time it is shown
+  QPoint position;         // top-left corner when not centred
+  QIcon icon;              // empty: none of its own
+};
+
+class FormView : public QWidget {
+ public:
+  // A form with a drawing surface gets a canvas under all its controls.
+  FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface = nullptr);
+  ~FormView() override;
+
+  forms::Form& Model() const { return form_; }
+  // The widget that shows a control; nullptr for timers and foreign controls.
+  QWidget* WidgetOf(const forms::Control& control) const;
+  // The control a widget shows; nullptr for anything else.
+  forms::Control* ControlOf(const QObject* widget) const;
+  Canvas* GetCanvas() const { return canvas_; }
+
+  // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
+  void Mirror();
+
+  // Runs after every user event the view delivers; by default the view mirrors itself.
+  void SetAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
+  // Runs when the window system asks to close the window (the close is refused).
+  void SetOnCloseRequest(std::function<void()> onClose) { onCloseRequest_ = std::move(onClose); }
+  // The program is ending: no more input reaches the model, and the window may close.
+  void StopInput() { stopped_ = true; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Shown {
+    QWidget* widget = nullptr;
+    TypingLimit* limit = nullptr;  // text boxes
+    forms::Font font;
+    bool fontSet = false;
+    forms::Pointer pointer = forms::Pointer::Default;
+    std::string picture;
+  };
+
+  void Build(forms::Surface* surface);
+  QWidget* Create(forms::Control& control, QWidget* parent, Shown& shown);
+  void Stack();
+  void Apply(forms::Control& control);
+  void ApplyCommon(forms::Control& control, Shown& shown);
+  void ApplyWindow();
+  void MirrorFocus();
+
+  // Runs one user event through the model, then mirrors.
+  template <class F>
+  void Deliver(forms::Control& control, F&& event);
+  void OnFocusIn(forms::Control& control);
+  void AdoptQtFocus();
+
+  forms::Form& form_;
+  WindowLook look_;
+  Canvas* canvas_ = nullptr;
+  std::unordered_map<const forms::Control*, Shown> shown_;
+  std::unordered_map<const QObject*, forms::Control*> controlOf_;
+  std::function<void()> afterInput_;
+  std::function<void()> onCloseRequest_;
+  forms::Control* lastFocus_ = nullptr;
+  forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click
+  bool syncing_ = false;                   // writing the model's state into widgets
+  bool adoptPending_ = false;
+  bool stopped_ = false;
+};
+
+}  // namespace qtview

@@ -1,0 +1,85 @@
+#include "qt/program.h"
+
+#include <vector>
+
+#include "forms/surface.h"
+#include "qt/picture_images.h"
+
+namespace qtview {
+
+namespace {
+
+constexpr int kFrameMs = 16;  // about one screen frame
+
+std::vector<forms::Control*> TimersOf(forms::Form& form) {
+  std::vector<forms::Control*> timers;
+  for (forms::Control& control : form.Controls())
+    if (control.kind() == forms::Kind::Timer) timers.push_back(&control);
+  return timers;
+}
+
+}  // namespace
+
+Program::Program(forms::Host& host) : sim(host), host_(host) {
+  WindowLook kvoraLook;
+  kvoraLook.client = QSize(forms::Surface::kWidthPx, forms::Surface::kHeightPx);
+  kvoraLook.frameless = true;
+  kvoraLook.position = QPoint(0, 0);
+  kvoraLook.icon = PlanetIcon();
+  kvoraView_ = std::make_unique<FormView>(sim.kvora, kvoraLook, &sim.kvora.surface);
+
+  WindowLook tuvoLook;
+  tuvoLook.client = QSize(445, 656);
+  tuvoLook.centred = true;
+  tuvoView_ = std::make_unique<FormView>(sim.tuvo, tuvoLook);
+
+  std::vector<forms::Control*> timers = TimersOf(sim.kvora);
+  for (forms::Control* t : TimersOf(sim.tuvo)) timers.push_back(t);
+  // A tick only re-times the timers; the windows catch up at the next frame.
+  timers_ = std::make_unique<TimerBank>(sim.events, timers, [this] { timers_->Sync(); });
+
+  for (FormView* view : {kvoraView_.get(), tuvoView_.get()}) {
+    view->SetAfterInput([this] { AfterInput(); });
+    // Closing either window through the window system ends the program, as its own
+    // buttons do; a hidden main window left running would have no way out.
+    view->SetOnCloseRequest([this] { host_.EndProgram(); });
+  }
+  frameClock_.setInterval(kFrameMs);
+  QObject::connect(&frameClock_, &QTimer::timeout, [this] { Frame(); });
+}
+
+Program::~Program() {
+  frameClock_.stop();
+  if (timers_) timers_->StopAll();
+}
+
+void Program::Start() {
+  if (ended_) return;
+  Frame();
+  frameClock_.start();
+}
+
+void Program::End() {
+  if (ended_) return;
+  ended_ = true;
+  frameClock_.stop();
+  timers_->StopAll();
+  kvoraView_->StopInput();
+  tuvoView_->StopInput();
+}
+
+void Program::AfterInput() {
+  if (ended_) return;
+  timers_->Sync();
+  // The exit window first, so that when it replaces the main window one is always shown.
+  tuvoView_->Mirror();
+  kvoraView_->Mirror();
+}
+
+void Program::Frame() {
+  if (ended_) return;
+  ++frames_;
+  AfterInput();
+}
+
+}  // namespace qtview

@@ -1,0 +1,49 @@
+#pragma once
+// The running program: the simulator, a window for each of its forms, the timers and
+// the frame clock that brings the windows up to the model.
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+
+#include "forms/host.h"
+#include "qt/form_view.h"
+#include "qt/timer_bank.h"
+#include "sim/simulator.h"
+
+namespace qtview {
+
+class Program {
+ public:
+  explicit Program(forms::Host& host);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program();
+
+  sim::Simulator sim;
+
+  FormView& KvoraView() { return *kvoraView_; }
+  FormView& TuvoView() { return *tuvoView_; }
+  TimerBank& Timers() { return *timers_; }
+
+  // Shows the windows the model shows and starts the frame clock.
+  void Start();
+  // The program ends: timers stop, input is no longer taken, windows may close.
+  void End();
+
+  // After a user event: timers follow the model and the windows show its state at once.
+  void AfterInput();
+  // One screen frame: the windows catch up with whatever the timers changed.
+  void Frame();
+  int64_t Frames() const { return frames_; }
+
+ private:
+  forms::Host& host_;
+  std::unique_ptr<FormView> kvoraView_;
+  std::unique_ptr<FormView> tuvoView_;
+  std::unique_ptr<TimerBank> timers_;
+  QTimer frameClock_;
+  int64_t frames_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace qtview

@@ -1,0 +1,43 @@
+#include "qt/qt_host.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "qt/conversions.h"
+
+namespace qtview {
+
+namespace {
+
+QMessageBox::Icon IconOf(forms::MsgIcon icon) {
+  switch (icon) {
+    case forms::MsgIcon::Critical: return QMessageBox::Critical;
+    case forms::MsgIcon::Question: return QMessageBox::Question;
+    case forms::MsgIcon::Exclamation: return QMessageBox::Warning;
+    case forms::MsgIcon::Information: return QMessageBox::Information;
+    case forms::MsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void QtHost::MsgBox(const std::string& text, forms::MsgIcon icon, const std::string& title) {
+  QMessageBox box(IconOf(icon), ToQString(title), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtHost::OpenUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(ToQString(url))); }
+
+void QtHost::EndProgram() {
+  if (onEnd_) onEnd_();
+  // exit() leaves every running event loop, a message box's included.
+  QCoreApplication::exit(0);
+}
+
+std::string QtHost::ProgramFolder() const { return ToStdString(QCoreApplication::applicationDirPath()); }
+
+}  // namespace qtview

@@ -1,0 +1,62 @@
+#include "qt/timer_bank.h"
+
+#include <utility>
+
+namespace qtview {
+
+TimerBank::TimerBank(forms::Dispatcher& events, const std::vector<forms::Control*>& timers,
+                     std::function<void()> afterTick)
+    : events_(events), afterTick_(std::move(afterTick)) {
+  entries_.reserve(timers.size());
+  for (forms::Control* model : timers) {
+    Entry& entry = entries_.emplace_back();
+    entry.model = model;
+    entry.timer = std::make_unique<QTimer>();
+    // A 1 ms step timer must get its millisecond, not the coarse default's slack.
+    entry.timer->setTimerType(Qt::PreciseTimer);
+    const size_t index = entries_.size() - 1;
+    QObject::connect(entry.timer.get(), &QTimer::timeout, [this, index] {
+      if (stopped_) return;
+      Entry& e = entries_[index];
+      if (events_.Tick(*e.model)) ++e.runs;
+      if (afterTick_) afterTick_();
+    });
+  }
+  Sync();
+}
+
+void TimerBank::Sync() {
+  if (stopped_) return;
+  for (Entry& e : entries_) {
+    const int interval = e.model->Interval();
+    const bool wanted = e.model->Enabled() && interval > 0;
+    if (!wanted) {
+      if (e.timer->isActive()) e.timer->stop();
+    } else if (!e.timer->isActive() || e.timer->interval() != interval) {
+      e.timer->start(interval);
+    }
+  }
+}
+
+void TimerBank::StopAll() {
+  stopped_ = true;
+  for (Entry& e : entries_) e.timer->stop();
+}
+
+const TimerBank::Entry* TimerBank::Find(const forms::Control& timer) const {
+  for (const Entry& e : entries_)
+    if (e.model == &timer) return &e;
+  return nullptr;
+}
+
+const QTimer* TimerBank::TimerOf(const forms::Control& timer) const {
+  const Entry* e = Find(timer);
+  return e != nullptr ? e->timer.get() : nullptr;
+}
+
+int64_t TimerBank::Runs(const forms::Control& timer) const {
+  const Entry* e = Find(timer);
+  return e != nullptr ? e->runs : 0;
+}
+
+}  // namespace qtview

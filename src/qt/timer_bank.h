@@ -1,0 +1,47 @@
+#pragma once
+// One Qt timer per model timer. The Qt timers follow the model's Interval and Enabled
+// as soon as an event has run (Sync), and each timeout goes to the dispatcher, which
+// drops it while a handler runs.
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/dispatcher.h"
+
+namespace qtview {
+
+class TimerBank {
+ public:
+  // afterTick runs after every timeout, whether the tick ran or was dropped.
+  TimerBank(forms::Dispatcher& events, const std::vector<forms::Control*>& timers, std::function<void()> afterTick);
+  TimerBank(const TimerBank&) = delete;
+  TimerBank& operator=(const TimerBank&) = delete;
+
+  // Starts, stops or re-times each Qt timer whose state differs from its model timer.
+  void Sync();
+  // Stops every timer for good (the program is ending).
+  void StopAll();
+
+  // The Qt timer of a model timer; nullptr for a control that is not in the bank.
+  const QTimer* TimerOf(const forms::Control& timer) const;
+  // How many of the timer's events ran (were not dropped).
+  int64_t Runs(const forms::Control& timer) const;
+
+ private:
+  struct Entry {
+    forms::Control* model;
+    std::unique_ptr<QTimer> timer;
+    int64_t runs = 0;
+  };
+  const Entry* Find(const forms::Control& timer) const;
+
+  forms::Dispatcher& events_;
+  std::vector<Entry> entries_;
+  std::function<void()> afterTick_;
+  bool stopped_ = false;
+};
+
+}  // namespace qtview

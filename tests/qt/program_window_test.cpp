@@ -1,0 +1,197 @@
+// The real program's windows, offscreen: the main window's design on screen, input on
+// its widgets reaching the model, the canvas, the timers and the exit window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "qt/canvas.h"
+#include "qt/program.h"
+#include "sim/fake_host.h"
+
+namespace {
+
+using forms::Control;
+
+class ProgramWindow : public testing::Test {
+ protected:
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  panel::KvoraForm& kvora = program.sim.kvora;
+
+  void SetUp() override {
+    program.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
+    program.KvoraView().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program.KvoraView()));
+  }
+
+  QWidget* WidgetOf(const Control& c) { return program.KvoraView().WidgetOf(c); }
+  QColor ShownAt(int x, int y) { return program.KvoraView().grab(QRect(x, y, 1, 1)).toImage().pixelColor(0, 0); }
+};
+
+TEST_F(ProgramWindow, MainWindowIsAFramelessScreenAtTheTopLeft) {
+  qtview::FormView& view = program.KvoraView();
+  EXPECT_TRUE(view.isVisible());
+  EXPECT_EQ(view.size(), QSize(1024, 768));
+  EXPECT_EQ(view.pos(), QPoint(0, 0));
+  EXPECT_TRUE(view.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_FALSE(view.windowIcon().isNull());
+  EXPECT_FALSE(program.TuvoView().isVisible());
+}
+
+TEST_F(ProgramWindow, WidgetsSitWhereTheDesignPutsThem) {
+  struct Case {
+    const char* what;
+    const Control& control;
+    QRect expected;  // relative to the window
+  };
+  const std::vector<Case> cases = {
+      {"Command1", kvora.Command1, QRect(3, 3, 25, 25)},
+      {"CDp(1)", kvora.CDp(1), QRect(140, 56, 32, 32)},
+      {"CDp(17)", kvora.CDp(17), QRect(140, 568, 32, 32)},
+      {"CDp(18)", kvora.CDp(18), QRect(172, 568, 32, 32)},
+      {"Fra12", kvora.Fra12, QRect(0, 528, 137, 209)},
+      {"FraTime", kvora.FraTime, QRect(504, 600, 329, 137)},
+      {"ImMoon", kvora.ImMoon, QRect(184, 72, 650, 440)},
+      {"LaChirp(0)", kvora.LaChirp(0), QRect(216, 40, 593, 145)},
+  };
+  for (const Case& c : cases) {
+    QWidget* w = WidgetOf(c.control);
+    ASSERT_NE(w, nullptr) << c.what;
+    EXPECT_EQ(QRect(w->mapTo(&program.KvoraView(), QPoint(0, 0)), w->size()), c.expected) << c.what;
+  }
+}
+
+TEST_F(ProgramWindow, StartViewShowsWhatTheDesignShows) {
+  for (int k = 1; k <= 33; ++k) EXPECT_TRUE(WidgetOf(kvora.CDp(k))->isVisible()) << k;
+  for (int k : {0, 34, 35, 36, 37}) EXPECT_FALSE(WidgetOf(kvora.CDp(k))->isVisible()) << k;
+  for (const Control* c : {&kvora.Command2, &kvora.Command4, &kvora.Command5, &kvora.FrameRing, &kvora.Frame2})
+    EXPECT_FALSE(WidgetOf(*c)->isVisible()) << c->Name();
+  for (const Control* c : {&kvora.Command1, &kvora.Command3, &kvora.CDrepair, &kvora.Fra12, &kvora.FraDrift,
+                           &kvora.FraDist, &kvora.FraTime, &kvora.Frame1, &kvora.FraSpin, &kvora.FraCosmo,
+                           &kvora.ImMoon, &kvora.LaChirp(0), &kvora.LaChirp(1)})
+    EXPECT_TRUE(WidgetOf(*c)->isVisible()) << c->Name();
+  auto* title = dynamic_cast<QLabel*>(WidgetOf(kvora.ImMoon));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->pixmap().size(), QSize(650, 440));
+  auto* hint = dynamic_cast<QLabel*>(WidgetOf(kvora.LaChirp(0)));
+  EXPECT_TRUE(hint->text().startsWith("Select Solar System option"));
+  // The hint lies over the title picture.
+  EXPECT_GT(hint->parentWidget()->children().indexOf(hint), title->parentWidget()->children().indexOf(title));
+}
+
+TEST_F(ProgramWindow, ClicksOnRealWidgetsReachTheirHandlers) {
+  std::vector<std::string> seen;
+  kvora.LaChirp.onClick = [&](int16_t i) { seen.push_back("LaChirp " + std::to_string(i)); };
+  kvora.CDp.onClick = [&](int16_t i) { seen.push_back("CDp " + std::to_string(i)); };
+  kvora.Command1.onClick = [&] { seen.push_back("Command1"); };
+  QTest::mouseClick(WidgetOf(kvora.LaChirp(0)), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(kvora.CDp(7)), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(kvora.Command1), Qt::LeftButton);
+  EXPECT_EQ(seen, (std::vector<std::string>{"LaChirp 0", "CDp 7", "Command1"}));
+}
+
+TEST_F(ProgramWindow, CheckBoxClickTicksTheModelsBox) {
+  auto* box = dynamic_cast<QCheckBox*>(WidgetOf(kvora.ChNum));
+  ASSERT_NE(box, nullptr);
+  const int before = kvora.ChNum.Value();
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_NE(kvora.ChNum.Value(), before);
+  EXPECT_EQ(box->checkState() == Qt::Checked, kvora.ChNum.Value() == 1);
+}
+
+TEST_F(ProgramWindow, TypingAndLeavingABoxRaiseChangeAndLostFocus) {
+  std::vector<std::string> seen;
+  kvora.TXt.onChange = [&] { seen.push_back("change " + kvora.TXt.Text()); };
+  kvora.TXt.onLostFocus = [&] { seen.push_back("lost " + kvora.TXt.Text()); };
+  auto* rate = dynamic_cast<QLineEdit*>(WidgetOf(kvora.TXt));
+  ASSERT_NE(rate, nullptr);
+  QTest::mouseClick(rate, Qt::LeftButton);
+  rate->selectAll();
+  QTest::keyClicks(rate, "7");
+  QTest::mouseClick(WidgetOf(kvora.TXender), Qt::LeftButton);
+  EXPECT_EQ(seen, (std::vector<std::string>{"change 7", "lost 7"}));
+  EXPECT_EQ(kvora.Focused(), &kvora.TXender);
+}
+
+TEST_F(ProgramWindow, CanvasShowsTheSurfacesDots) {
+  // Open drawing area: no control lies over this pixel.
+  kvora.surface.PSet(600 * 15, 540 * 15, 0xFF4000);
+  program.Frame();
+  EXPECT_EQ(program.KvoraView().GetCanvas()->Image().pixelColor(600, 540), QColor(0xFF, 0x40, 0x00));
+  EXPECT_EQ(ShownAt(600, 540), QColor(0xFF, 0x40, 0x00));
+  // Under a visible button the dot is covered.
+  kvora.surface.PSet(150 * 15, 70 * 15, 0xFFFFFF);
+  program.Frame();
+  EXPECT_NE(ShownAt(150, 70), QColor(0xFF, 0xFF, 0xFF));
+}
+
+TEST_F(ProgramWindow, TimersFollowTheDesign) {
+  const QTimer* step = program.Timers().TimerOf(kvora.Ti);
+  const QTimer* blink = program.Timers().TimerOf(kvora.TiF);
+  const QTimer* idle = program.Timers().TimerOf(kvora.Tr);
+  ASSERT_NE(step, nullptr);
+  ASSERT_NE(blink, nullptr);
+  ASSERT_NE(idle, nullptr);
+  EXPECT_FALSE(step->isActive());
+  EXPECT_FALSE(blink->isActive());
+  EXPECT_TRUE(idle->isActive());
+  EXPECT_EQ(idle->interval(), 15);
+  // A handler that starts the step timer starts the Qt timer right after the event.
+  kvora.Command1.onClick = [&] { kvora.Ti.SetEnabled(true); };
+  QTest::mouseClick(WidgetOf(kvora.Command1), Qt::LeftButton);
+  EXPECT_TRUE(step->isActive());
+  EXPECT_EQ(step->interval(), kvora.Ti.Interval());
+}
+
+TEST_F(ProgramWindow, HiddenMainWindowKeepsItsTimersAndTheExitWindowIsCentred) {
+  program.sim.tuvo.Show();
+  kvora.Hide();
+  program.Frame();
+  qtview::FormView& exit = program.TuvoView();
+  EXPECT_FALSE(program.KvoraView().isVisible());
+  EXPECT_TRUE(exit.isVisible());
+  EXPECT_EQ(exit.size(), QSize(445, 656));
+  EXPECT_EQ(exit.windowTitle(), "Form1");
+  // Centred across; down, centred too unless the screen is too low for it (the
+  // offscreen screen is), and then its top stays on the screen.
+  const QRect screen = exit.screen()->geometry();
+  EXPECT_EQ(exit.x(), screen.left() + (screen.width() - 445) / 2);
+  EXPECT_EQ(exit.y(), std::max(screen.top(), screen.top() + (screen.height() - 656) / 2));
+  EXPECT_TRUE(program.Timers().TimerOf(kvora.Tr)->isActive());
+  // Closing the exit window by the window system ends the program.
+  exit.close();
+  EXPECT_EQ(host.endCalls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramWindow, ExitButtonSwapsTheWindowsAndTheirButtonsEndTheProgram) {
+  QTest::mouseClick(WidgetOf(kvora.Command1), Qt::LeftButton);
+  qtview::FormView& exit = program.TuvoView();
+  EXPECT_TRUE(exit.isVisible());
+  EXPECT_FALSE(program.KvoraView().isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&exit));
+  auto* close = exit.WidgetOf(program.sim.tuvo.Command2(1));
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->geometry(), QRect(420, 0, 25, 33));
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_EQ(host.endCalls, 1);
+}
+
+TEST_F(ProgramWindow, HelpButtonOpensTheHelpPage) {
+  QTest::mouseClick(WidgetOf(kvora.Command3), Qt::LeftButton);
+  ASSERT_EQ(host.openedUrls.size(), 1u);
+  EXPECT_TRUE(QString::fromStdString(host.openedUrls[0]).endsWith("/simulator/qeb12.htm"));
+  EXPECT_TRUE(program.KvoraView().isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// Qt timers that follow the model's timers, and ticks dropped while a handler runs.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "forms/control.h"
+#include "forms/dispatcher.h"
+#include "forms/form.h"
+#include "qt/timer_bank.h"
+
+namespace {
+
+using forms::Control;
+using forms::Kind;
+using qtview::TimerBank;
+
+class Timers : public testing::Test {
+ protected:
+  forms::Dispatcher events;
+  forms::Form form{events, "Kvora"};
+  Control& ti = form.Add(Kind::Timer, "Ti");
+  Control& tr = form.Add(Kind::Timer, "Tr");
+  int timeouts = 0;  // every timeout, run or dropped
+  std::unique_ptr<TimerBank> bank;
+
+  void SetUp() override {
+    ti.SetInterval(1);
+    ti.SetEnabled(false);
+    tr.SetInterval(15);
+    bank = std::make_unique<TimerBank>(events, std::vector<Control*>{&ti, &tr}, [this] {
+      ++timeouts;
+      bank->Sync();
+    });
+  }
+};
+
+TEST_F(Timers, QtTimersFollowIntervalAndEnabled) {
+  const QTimer* step = bank->TimerOf(ti);
+  const QTimer* idle = bank->TimerOf(tr);
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->timerType(), Qt::PreciseTimer);
+  EXPECT_FALSE(step->isActive());
+  EXPECT_TRUE(idle->isActive());
+  EXPECT_EQ(idle->interval(), 15);
+
+  ti.SetEnabled(true);
+  bank->Sync();
+  EXPECT_TRUE(step->isActive());
+  EXPECT_EQ(step->interval(), 1);
+  ti.SetInterval(40);
+  bank->Sync();
+  EXPECT_EQ(step->interval(), 40);
+  // Interval 0 means no events, even while enabled.
+  ti.SetInterval(0);
+  bank->Sync();
+  EXPECT_FALSE(step->isActive());
+  tr.SetEnabled(false);
+  bank->Sync();
+  EXPECT_FALSE(idle->isActive());
+  EXPECT_EQ(bank->TimerOf(form.Placeholder()), nullptr);
+}
+
+TEST_F(Timers, TimeoutsRunTheHandlerButNeverInsideAnother) {
+  int runs = 0;
+  ti.onTimer = [&] { ++runs; };
+  ti.SetEnabled(true);
+  bank->Sync();
+  // A handler that waits in a nested event loop (as a message box does).
+  events.Run([&] { EXPECT_TRUE(QTest::qWaitFor([&] { return timeouts >= 3; }, 5000)); });
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(bank->Runs(ti), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return runs >= 3; }, 5000));
+  EXPECT_EQ(bank->Runs(ti), runs);
+}
+
+TEST_F(Timers, AHandlerThatDisablesItsTimerStopsIt) {
+  int runs = 0;
+  ti.onTimer = [&] {
+    ++runs;
+    ti.SetEnabled(false);
+  };
+  ti.SetEnabled(true);
+  bank->Sync();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 1; }, 5000));
+  EXPECT_FALSE(bank->TimerOf(ti)->isActive());
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Timers, StopAllIsFinal) {
+  int runs = 0;
+  tr.onTimer = [&] { ++runs; };
+  bank->StopAll();
+  tr.SetInterval(1);
+  bank->Sync();
+  EXPECT_FALSE(bank->TimerOf(tr)->isActive());
+  QTest::qWait(20);
+  EXPECT_EQ(runs, 0);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "forms/numbers.h"
@@ -152,6 +153,8 @@ const Expected kScenarios[] = {
      "before contact due to gravity?"},
 };
 
+void PrintTo(const Expected& e, std::ostream* os) { *os << "scenario " << e.k; }
+
 // Distance options: km per twip and the divisors of the screen origin.
 struct Scale {
   double kmPerTwip, a, b;
@@ -289,6 +292,17 @@ TEST_P(ScenarioStart, OptionsAndDescription) {
   // The drift table shows "~" unless the block switched it to the zeroed minimum column.
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(f.LaDrift(n).Caption(), e.chMinMax == 1 ? "~" : "0") << n;
   EXPECT_EQ(f.ChMinMax.Caption(), e.chMinMax == 1 ? "Max dist" : "Min dist");
+}
+
+TEST(ScenarioOne, PairIsSymmetricAboutTheMiddleOfTheSurface) {
+  testing_support::FakeHost host;
+  sim::Simulator sim(host);
+  sim.Click(sim.kvora.CDp(1));
+  EXPECT_EQ(sim.state.PosX[0], 7680);
+  EXPECT_EQ(sim.state.PosY[0], 4608);
+  EXPECT_NEAR(sim.state.StartDist, 2457.6, 1e-9);
+  EXPECT_EQ(sim.state.StartDistText, " 2457.6");
+  EXPECT_EQ(sim.state.VelY[2], -sim.state.VelY[1]);  // zero total momentum
 }
 
 std::string ScenarioName(const ::testing::TestParamInfo<Expected>& info) {

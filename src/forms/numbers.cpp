@@ -288,4 +288,10 @@ std::string MaskedText(std::string_view numberText, std::string_view mask) {
     return Masked(*value, mask);
 }
 
+int16_t ToInt16Bounded(double value) {
+  if (const auto n = ToInt16(value)) return *n;
+  if (std::isnan(value)) return 0;
+  return value < 0 ? INT16_MIN : INT16_MAX;
+}
+
 }  // namespace forms

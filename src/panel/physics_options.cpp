@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/numbers.h"
-#include "panel/bounded_int16.h"
 #include "panel/panel.h"
 
 namespace panel {
@@ -84,7 +83,7 @@ void Panel::TXGspeed_LostFocus() {
   if (speed < 0) f_.TXGspeed.SetText("1");
   if (IntPart(speed) == speed) {
     // The bar can only show whole speeds up to 10; other speeds hide it.
-    if (speed <= 10) f_.HSgrav.SetValue(BoundedInt16(Val(f_.TXGspeed.Text())));
+    if (speed <= 10) f_.HSgrav.SetValue(forms::ToInt16Bounded(Val(f_.TXGspeed.Text())));
     f_.HSgrav.SetVisible(speed <= 10);
   } else {
     f_.HSgrav.SetVisible(false);

@@ -91,13 +91,7 @@ void Panel::Opadd_Click(int16_t index) {
     f_.TXTp(i).SetLocked(visual);
     f_.TXTp(i).SetVisible(true);
   }
-  const bool visualSelected = f_.Opadd(1).Value() == 1;
-  forms::Control& chosen = visualSelected ? f_.Opadd(1) : f_.Opadd(0);
-  forms::Control& other = visualSelected ? f_.Opadd(0) : f_.Opadd(1);
-  chosen.SetBackColor(f_.TXGspeed.BackColor());
-  chosen.SetForeColor(f_.TXGspeed.ForeColor());
-  other.SetBackColor(f_.TXerr.BackColor());
-  other.SetForeColor(f_.TXerr.ForeColor());
+  ShowChosenOption(f_.Opadd);
 }
 
 void Panel::Hsp_Change(int16_t index) {

@@ -90,12 +90,12 @@ void Panel::TXGspeed_LostFocus() {
   }
 }
 
-void Panel::OpGD_Click(int16_t /*index*/) {
-  // The chosen method is shown in the highlight colours of TXGspeed, the other one in
-  // the quiet colours of TXerr.
-  const bool spatial = f_.OpGD(1).Value() == 1;
-  forms::Control& chosen = spatial ? f_.OpGD(1) : f_.OpGD(0);
-  forms::Control& other = spatial ? f_.OpGD(0) : f_.OpGD(1);
+void Panel::OpGD_Click(int16_t /*index*/) { ShowChosenOption(f_.OpGD); }
+
+void Panel::ShowChosenOption(forms::ControlArray& pair) {
+  const bool second = pair(1).Value() == 1;
+  forms::Control& chosen = second ? pair(1) : pair(0);
+  forms::Control& other = second ? pair(0) : pair(1);
   chosen.SetBackColor(f_.TXGspeed.BackColor());
   chosen.SetForeColor(f_.TXGspeed.ForeColor());
   other.SetBackColor(f_.TXerr.BackColor());

@@ -9,16 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-// The settings are 16-bit; a reading beyond that range (possible only with an exponent)
-// is held at the nearest 16-bit value instead of failing the run start.
-int16_t Int16Bounded(double value) {
-  return forms::ToInt16(std::clamp(value, -32768.0, 32767.0)).value_or(0);
-}
-
-}  // namespace
-
 void Engine::Command2_Click() {
   // The scenario wrote km per base iteration; the step works in km per iteration of
   // the selected time scale.
@@ -38,11 +28,11 @@ void Engine::Command2_Click() {
   f_.TXw(2).SetEnabled(false);
   f_.Command2.SetVisible(false);
 
-  m_.TagPlanet = Int16Bounded(forms::Val(f_.Text7.Text()));
+  m_.TagPlanet = forms::ToInt16Bounded(forms::Val(f_.Text7.Text()));
   f_.TXn.SetEnabled(false);
-  m_.MajorRadius = Int16Bounded(forms::Val(f_.Text5.Text()));
-  m_.PlanetCount = Int16Bounded(std::abs(forms::Val(f_.TXn.Text())));
-  m_.MinorRadius = Int16Bounded(forms::Val(f_.Text1.Text()));
+  m_.MajorRadius = forms::ToInt16Bounded(forms::Val(f_.Text5.Text()));
+  m_.PlanetCount = forms::ToInt16Bounded(std::abs(forms::Val(f_.TXn.Text())));
+  m_.MinorRadius = forms::ToInt16Bounded(forms::Val(f_.Text1.Text()));
 
   f_.Ti.SetInterval(TimerIntervalFromRate(forms::ValChecked(f_.TXt.Text()), f_.Ti.Interval()));
 

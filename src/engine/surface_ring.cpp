@@ -30,13 +30,6 @@ bool InsideWindow(double x, double y) {
          BelowAsSingle(y, forms::Surface::kHeightTwips);
 }
 
-// The 16-bit conversion of a count typed by the user. A number beyond the 16-bit
-// range is taken as the nearest end of it, so the caps below still apply.
-int CountOf(double value) {
-  if (const std::optional<int16_t> n = forms::ToInt16(value)) return *n;
-  return value > 0 ? INT16_MAX : INT16_MIN;
-}
-
 }  // namespace
 
 void Engine::RotaP(int i) {
@@ -46,7 +39,7 @@ void Engine::RotaP(int i) {
   m_.ScreenRadius = forms::Val(f_.TXrad(i).Text()) / m_.KmPerTwip;
   if (f_.Chauto.Value() == 1 && m_.ScreenRadius < kAutoMinRadius) return;
 
-  int layers = CountOf(forms::Val(f_.Text6.Text()));
+  int layers = forms::ToInt16Bounded(forms::Val(f_.Text6.Text()));
   if (layers > kMaxLayers) {
     f_.Text6.SetText("6");
     layers = kMaxLayers;
@@ -57,7 +50,7 @@ void Engine::RotaP(int i) {
     m_.SurfPoints = kMaxSurfPoints;
     f_.Text3.SetText("32");  // its Change handler clears the surface, nested here
   }
-  const int points = CountOf(m_.SurfPoints);
+  const int points = forms::ToInt16Bounded(m_.SurfPoints);
 
   // Erase the ring of the previous call, with today's layer and point counts.
   forms::Surface& surface = f_.surface;

@@ -303,4 +303,10 @@ std::string MaskedFifteenDigits(double value, std::string_view mask) {
     return MaskedText(NumTextBlankLed(value), mask);
 }
 
+int16_t ToInt16Bounded(double value) {
+  if (const auto n = ToInt16(value)) return *n;
+  if (std::isnan(value)) return 0;
+  return value < 0 ? INT16_MIN : INT16_MAX;
+}
+
 }  // namespace forms

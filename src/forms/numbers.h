@@ -31,6 +31,10 @@ std::optional<int32_t> TextToInt32(std::string_view text);  // rounds half to ev
 std::optional<int16_t> ToInt16(double value);
 std::optional<int32_t> ToInt32(double value);
 
+// The 16-bit conversion for settings that must not fail: rounded half to even, a
+// number beyond the range held at the nearest bound, not-a-number taken as 0.
+int16_t ToInt16Bounded(double value);
+
 // Integer part, rounding towards minus infinity: -0.5 -> -1.
 double IntPart(double value);
 

@@ -2,7 +2,6 @@
 // mass and on/off switch are shown and edited, typed in ("num") or moved with two
 // scroll bars ("visual").
 #include "forms/numbers.h"
-#include "panel/bounded_int16.h"
 #include "panel/panel.h"
 
 namespace panel {
@@ -11,7 +10,7 @@ using forms::IntPart;
 using forms::NumText;
 using forms::Val;
 
-int16_t Panel::EditedBody() const { return BoundedInt16(Val(f_.TXTOden.Text())); }
+int16_t Panel::EditedBody() const { return forms::ToInt16Bounded(Val(f_.TXTOden.Text())); }
 
 // The screen arrays hold slots 0..2 only; any other number in TXTOden (which the
 // shipped planet count never produces) leaves the editor showing what it showed.
@@ -92,18 +91,12 @@ void Panel::Opadd_Click(int16_t index) {
     f_.TXTp(i).SetLocked(visual);
     f_.TXTp(i).SetVisible(true);
   }
-  const bool visualSelected = f_.Opadd(1).Value() == 1;
-  forms::Control& chosen = visualSelected ? f_.Opadd(1) : f_.Opadd(0);
-  forms::Control& other = visualSelected ? f_.Opadd(0) : f_.Opadd(1);
-  chosen.SetBackColor(f_.TXGspeed.BackColor());
-  chosen.SetForeColor(f_.TXGspeed.ForeColor());
-  other.SetBackColor(f_.TXerr.BackColor());
-  other.SetForeColor(f_.TXerr.ForeColor());
+  ShowChosenOption(f_.Opadd);
 }
 
 void Panel::Hsp_Change(int16_t index) {
   if (f_.Opadd(1).Value() != 1) return;
-  f_.TXTp(index).SetText(NumText(BoundedInt16(f_.Hsp(index).Value())));
+  f_.TXTp(index).SetText(NumText(forms::ToInt16Bounded(f_.Hsp(index).Value())));
   Bifrost();
   Asgard();
 }

@@ -2,7 +2,6 @@
 // around the pair, the radius labels, and the boxes the design keeps hidden (radii,
 // crust volatility, tagged body, planet count, random seed).
 #include "forms/numbers.h"
-#include "panel/bounded_int16.h"
 #include "panel/panel.h"
 
 namespace panel {
@@ -26,26 +25,26 @@ void Panel::Text3_Change() {
 
 void Panel::Text3_DblClick() {
   const float r = random_.Next();
-  f_.Text3.SetText(NumText(BoundedInt16(IntPart(r * 30.0) + 3)));
+  f_.Text3.SetText(NumText(forms::ToInt16Bounded(IntPart(r * 30.0) + 3)));
   f_.surface.Cls();
 }
 
 void Panel::Text6_DblClick() {
   // Cycles the depth layers 1, 2, ... 6, 1.
-  int16_t layers = BoundedInt16(Val(f_.Text6.Text()));
+  int16_t layers = forms::ToInt16Bounded(Val(f_.Text6.Text()));
   layers = layers < 6 ? static_cast<int16_t>(layers + 1) : int16_t{1};
   f_.Text6.SetText(NumText(layers));
   f_.surface.Cls();
 }
 
 void Panel::Text1_LostFocus() {
-  m_.MinorRadius = BoundedInt16(Val(f_.Text1.Text()));
+  m_.MinorRadius = forms::ToInt16Bounded(Val(f_.Text1.Text()));
   if (m_.MinorRadius < 1) m_.MinorRadius = 1;
   f_.Text1.SetText(NumText(m_.MinorRadius));
 }
 
 void Panel::Text5_LostFocus() {
-  m_.MajorRadius = BoundedInt16(Val(f_.Text5.Text()));
+  m_.MajorRadius = forms::ToInt16Bounded(Val(f_.Text5.Text()));
   if (m_.MajorRadius < 1) m_.MajorRadius = 1;
   f_.Text5.SetText(NumText(m_.MajorRadius));
 }
@@ -62,8 +61,8 @@ void Panel::Text4_LostFocus() {
 
 void Panel::Text7_LostFocus() {
   // The tagged body must be one of the bodies in use.
-  m_.TagPlanet = BoundedInt16(Val(f_.Text7.Text()));
-  m_.PlanetCount = BoundedInt16(Val(f_.TXn.Text()));
+  m_.TagPlanet = forms::ToInt16Bounded(Val(f_.Text7.Text()));
+  m_.PlanetCount = forms::ToInt16Bounded(Val(f_.TXn.Text()));
   if (m_.TagPlanet > m_.PlanetCount) {
     f_.Text7.SetText(NumText(m_.PlanetCount));
     m_.TagPlanet = m_.PlanetCount;

@@ -2,7 +2,6 @@
 // timer, a second press closes the editor and lets the run go on; the marker on the
 // edited body blinks while the run is paused.
 #include "forms/numbers.h"
-#include "panel/bounded_int16.h"
 #include "panel/panel.h"
 
 namespace panel {
@@ -47,7 +46,7 @@ void Panel::Command5_Click() {
   if (const auto count = forms::TextToInt16(f_.TXn.Text())) f_.Qui.SetMax(*count);
   // Every pause opens on body 1 (this refreshes the editor when the selector moves).
   f_.Qui.SetValue(1);
-  f_.Qui.SetValue(BoundedInt16(Val(f_.TXTOden.Text())));
+  f_.Qui.SetValue(forms::ToInt16Bounded(Val(f_.TXTOden.Text())));
   // Until the selector has first moved, TXTOden still holds its design "0", which the
   // selector refuses; the editor follows the selector, so the massless central body is
   // never opened for editing.
@@ -61,8 +60,8 @@ void Panel::Command5_Click() {
   // PawsOff cleared both modes, so this is a change and opens "num" mode.
   f_.Opadd(0).SetValue(1);
   // After the refresh the bars span the window.
-  f_.Hsp(0).SetMax(BoundedInt16(f_.Width));
-  f_.Hsp(1).SetMax(BoundedInt16(f_.Height));
+  f_.Hsp(0).SetMax(forms::ToInt16Bounded(f_.Width));
+  f_.Hsp(1).SetMax(forms::ToInt16Bounded(f_.Height));
   f_.Chon.SetVisible(true);
   f_.LabTab.SetVisible(true);
   m_.TickStatus.clear();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "forms/numbers.h"
-#include "panel/bounded_int16.h"
 #include "panel/panel.h"
 
 namespace panel {
@@ -84,19 +83,19 @@ void Panel::TXGspeed_LostFocus() {
   if (speed < 0) f_.TXGspeed.SetText("1");
   if (IntPart(speed) == speed) {
     // The bar can only show whole speeds up to 10; other speeds hide it.
-    if (speed <= 10) f_.HSgrav.SetValue(BoundedInt16(Val(f_.TXGspeed.Text())));
+    if (speed <= 10) f_.HSgrav.SetValue(forms::ToInt16Bounded(Val(f_.TXGspeed.Text())));
     f_.HSgrav.SetVisible(speed <= 10);
   } else {
     f_.HSgrav.SetVisible(false);
   }
 }
 
-void Panel::OpGD_Click(int16_t /*index*/) {
-  // The chosen method is shown in the highlight colours of TXGspeed, the other one in
-  // the quiet colours of TXerr.
-  const bool spatial = f_.OpGD(1).Value() == 1;
-  forms::Control& chosen = spatial ? f_.OpGD(1) : f_.OpGD(0);
-  forms::Control& other = spatial ? f_.OpGD(0) : f_.OpGD(1);
+void Panel::OpGD_Click(int16_t /*index*/) { ShowChosenOption(f_.OpGD); }
+
+void Panel::ShowChosenOption(forms::ControlArray& pair) {
+  const bool second = pair(1).Value() == 1;
+  forms::Control& chosen = second ? pair(1) : pair(0);
+  forms::Control& other = second ? pair(0) : pair(1);
   chosen.SetBackColor(f_.TXGspeed.BackColor());
   chosen.SetForeColor(f_.TXGspeed.ForeColor());
   other.SetBackColor(f_.TXerr.BackColor());

@@ -473,3 +473,14 @@ TEST(ReadOuts, SpeedOfGravityBoxRewritesItsNumber) {
 
 }  // namespace
 }  // namespace forms
+
+TEST(NumberRules, BoundedInt16HoldsAtTheNearestEnd) {
+  struct Case {
+    double value;
+    int16_t expected;
+  };
+  const Case cases[] = {{2.5, 2},          {3.5, 4},           {-32768.4, -32768}, {32767.4, 32767},
+                        {32767.5, 32767},  {1e9, 32767},       {-1e300, -32768},   {std::nan(""), 0},
+                        {INFINITY, 32767}, {-INFINITY, -32768}};
+  for (const Case& c : cases) EXPECT_EQ(forms::ToInt16Bounded(c.value), c.expected) << c.value;
+}

@@ -195,3 +195,31 @@ TEST_F(ProgramWindow, HelpButtonOpensTheHelpPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramWindow, ClickingAScenarioButtonLoadsAndRunsIt) {
+  QTest::mouseClick(WidgetOf(kvora.CDp(6)), Qt::LeftButton);
+  EXPECT_EQ(program.sim.state.ScenarioNum, 6);
+  EXPECT_FALSE(WidgetOf(kvora.ImMoon)->isVisible());
+  EXPECT_TRUE(WidgetOf(kvora.Command5)->isVisible());
+  EXPECT_TRUE(kvora.Ti.Enabled());
+
+  // Let the real timer run the step for a while, then look for the pair's track.
+  QTest::qWait(600);
+  program.Frame();
+  ASSERT_GT(program.sim.state.Iterations, 0);
+  const QImage image = program.KvoraView().GetCanvas()->Image();
+  const QColor body1(0xFF, 0x40, 0x00), body2(0x00, 0xFF, 0xB0);
+  int body1Dots = 0, body2Dots = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      body1Dots += c == body1;
+      body2Dots += c == body2;
+    }
+  EXPECT_GT(body1Dots, 0);
+  EXPECT_GT(body2Dots, 0);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// Loads that follow other loads or user choices: the time option is always applied
+// again, a selected distance option gives the same scale, a user-fixed time scale is
+// kept, and a load clears what the previous run or scenario left.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "sim/fake_host.h"
+#include "sim/simulator.h"
+
+namespace {
+
+class Reload : public ::testing::Test {
+ protected:
+  testing_support::FakeHost host;
+  sim::Simulator sim{host};
+
+  void Load(int k) { sim.Click(sim.kvora.CDp(k)); }
+};
+
+// What a load leaves that a second program, loading the same scenario fresh, must match.
+struct StartState {
+  double posX1, posX2, velY1, velY2, kmPerTwip, originX, originY, screenX1, screenX2, timeScale;
+  double startDist, histIndex, gravConst;
+  std::string description, timeRateLog;
+  bool operator==(const StartState&) const = default;
+};
+
+StartState Capture(const sim::Simulator& s) {
+  const auto& m = s.state;
+  return {m.PosX[1],     m.PosX[2],   m.VelY[1],   m.VelY[2],     m.KmPerTwip, m.OriginX,
+          m.OriginY,     m.ScreenX[1], m.ScreenX[2], m.TimeScale, m.StartDist, m.HistIndex,
+          m.GravConst,   s.kvora.LaChirp(0).Caption(), m.TimeRateLog};
+}
+
+StartState FreshLoad(int k) {
+  testing_support::FakeHost h;
+  sim::Simulator s(h);
+  s.Click(s.kvora.CDp(k));
+  return Capture(s);
+}
+
+TEST_F(Reload, SameScenarioTwiceAppliesItsTimeOptionAgain) {
+  Load(1);
+  const StartState first = Capture(sim);
+  EXPECT_EQ(first.timeRateLog, "Time Rate: 1s = 0.1s { 1 };  ");
+  sim.Tick(sim.kvora.Ti, 50);  // the run moves the bodies and their velocities
+  Load(1);
+  StartState second = Capture(sim);
+  // General Relativity was ticked already, so no physics option changed and the history
+  // index stays at the reset's 0; the first load's tick of the option had set it to 1.
+  EXPECT_EQ(first.histIndex, 1);
+  EXPECT_EQ(second.histIndex, 0);
+  second.histIndex = first.histIndex;
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(sim.state.VelY[1], 1.105 * 10);
+  EXPECT_EQ(sim.state.Iterations, 0);
+}
+
+TEST_F(Reload, DistanceOptionAlreadySelectedGivesTheSameScale) {
+  // 16 and 17 share their distance option; so do 18, 19 and 20.
+  const std::pair<int, int> pairs[] = {{16, 17}, {17, 16}, {18, 19}, {20, 18}, {10, 10}};
+  for (const auto& [before, after] : pairs) {
+    SCOPED_TRACE(std::to_string(before) + " then " + std::to_string(after));
+    Load(before);
+    sim.Tick(sim.kvora.Ti, 20);
+    Load(after);
+    EXPECT_EQ(Capture(sim), FreshLoad(after));
+  }
+}
+
+TEST_F(Reload, DistanceOptionSelectedByTheUserGivesTheSameScale) {
+  sim.Click(sim.kvora.OpDist(5));
+  Load(10);
+  EXPECT_EQ(Capture(sim), FreshLoad(10));
+}
+
+TEST_F(Reload, UserTimeScaleIsKeptAndGoScalesByIt) {
+  sim.Click(sim.kvora.Optime(3));
+  sim.Click(sim.kvora.Chuser);
+  ASSERT_EQ(sim.kvora.Chuser.Value(), 1);
+
+  Load(1);
+  EXPECT_EQ(sim.kvora.Optime(3).Value(), 1);
+  EXPECT_EQ(sim.kvora.Optime(1).Value(), 0);
+  EXPECT_EQ(sim.kvora.Optime(18).Value(), 0);
+  EXPECT_EQ(sim.state.TimeScale, 1000);
+  EXPECT_EQ(sim.state.VelY[1], 1.105 * 1000);
+  EXPECT_EQ(sim.state.VelY[2], -1.105 * 1000);
+  EXPECT_EQ(sim.state.TimeRateLog, "");
+
+  // Everything but the time option is written as usual.
+  Load(6);
+  EXPECT_EQ(sim.state.GravConst, 2986.03452);
+  EXPECT_EQ(sim.state.VelY[2], -0.0001433549 * 1000);
+  Load(5);
+  EXPECT_EQ(sim.kvora.ChMinMax.Value(), 0);
+  Load(22);
+  EXPECT_EQ(sim.kvora.LaChirp(0).Caption(), "Venus orbits the Sun according to Newton. \rTime-scale 1: 100 000");
+  EXPECT_EQ(sim.kvora.Optime(3).Value(), 1);
+}
+
+TEST_F(Reload, ScenarioSettingsDoNotOutliveTheirRun) {
+  Load(5);  // minimum column of the drift table
+  Load(3);
+  EXPECT_EQ(sim.kvora.ChMinMax.Value(), 1);
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(sim.kvora.LaDrift(n).Caption(), "~");
+
+  Load(7);  // seven surface points, "Horizon" on
+  Load(6);
+  EXPECT_EQ(sim.kvora.Text3.Text(), "12");
+  EXPECT_EQ(sim.kvora.Chauto.Value(), 1);
+  EXPECT_EQ(sim.kvora.Chboo.Value(), 0);
+
+  Load(21);  // its own gravitational constant
+  Load(22);
+  EXPECT_EQ(sim.state.GravConst, 2986.1419014);
+
+  Load(13);  // General Relativity on
+  Load(3);   // a load without it switches it off through the option's handler
+  EXPECT_EQ(sim.kvora.Cosmos(3).Value(), 0);
+  EXPECT_EQ(sim.kvora.TXGspeed.Text(), "0");
+  EXPECT_EQ(sim.kvora.HSgrav.Value(), 0);
+  // Unticking Special Relativity came first, while General Relativity was still on,
+  // and that click restarts the history at row 1.
+  EXPECT_EQ(sim.state.HistIndex, 1);
+}
+
+TEST_F(Reload, ResetPutsTheRunStateBack) {
+  Load(13);
+  sim.Tick(sim.kvora.Ti, 3000);
+  Load(2);
+  const auto& m = sim.state;
+  EXPECT_EQ(m.OrbitCount, 0);
+  EXPECT_EQ(m.Iterations, 0);
+  EXPECT_EQ(m.ElapsedSecs, 0);
+  EXPECT_EQ(m.ElapsedFrac, 0);
+  EXPECT_EQ(m.ElapsedDays, 0);
+  EXPECT_EQ(m.Quadrant, 0);
+  EXPECT_EQ(m.PrevQuadrant, 0);
+  EXPECT_EQ(m.PauseAtOrbit, 1);
+  EXPECT_EQ(m.EventCode, 0);
+  EXPECT_EQ(m.MoveErrMax[1], 0);
+  EXPECT_EQ(m.MoveErrMax[2], 0);
+  EXPECT_EQ(m.PeriodDaysLast, "");
+  for (int row : {0, 1, 2999, 30000}) {
+    EXPECT_EQ(m.HistX(row, 1), 0) << row;
+    EXPECT_EQ(m.HistY(row, 2), 0) << row;
+  }
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(m.OrbitMinMax[1][n], 0);
+  EXPECT_EQ(sim.kvora.TXdayFreq.Text(), "~");
+  EXPECT_EQ(sim.kvora.TXyearFreq.Text(), "~");
+  EXPECT_EQ(sim.kvora.TXender.Text(), "5");
+  EXPECT_EQ(sim.kvora.TXschwarz.Text(), "2.94");
+  EXPECT_EQ(sim.kvora.TXdelay.Text(), "0.0");
+  EXPECT_EQ(sim.kvora.Text6.Text(), "1");
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Scenario information may appear here.");
+  EXPECT_EQ(sim.kvora.LaChirp(1).ForeColor(), sim.kvora.TXerr.ForeColor());
+  EXPECT_EQ(sim.kvora.LaChirp(1).BackColor(), sim.kvora.TXerr.BackColor());
+  for (int slot = 3; slot <= 9; ++slot) {
+    EXPECT_EQ(m.BodyType[slot], 3);
+    EXPECT_EQ(m.BodyOff[slot], 1);
+  }
+  EXPECT_EQ(m.BodyType[0], 0);
+  EXPECT_EQ(m.BodyOff[1], 0);
+  EXPECT_EQ(m.BodyOff[2], 0);
+}
+
+TEST_F(Reload, PressedButtonIsMarkedAndTheOthersRest) {
+  Load(31);
+  Load(4);
+  for (int i = 0; i <= 37; ++i) {
+    const forms::Color rest = i < 31 ? 0xB08040 : 0x804020;
+    EXPECT_EQ(sim.kvora.CDp(i).BackColor(), i == 4 ? 0xFFFF00u : rest) << i;
+  }
+  EXPECT_EQ(sim.kvora.CDp(0).ToolTipText(), "Solar System Evolution");
+}
+
+TEST_F(Reload, PeriodOptionChosenByTheUserStays) {
+  Load(1);
+  EXPECT_EQ(sim.kvora.OpAnnual(0).Value(), 1);
+  sim.Click(sim.kvora.OpAnnual(2));
+  Load(1);
+  EXPECT_EQ(sim.kvora.OpAnnual(2).Value(), 1);
+  EXPECT_EQ(sim.kvora.OpAnnual(0).Value(), 0);
+}
+
+TEST_F(Reload, VelocityArithmeticOfTheCloseAlphaCentauriAndPseudoJupiter) {
+  struct Case {
+    int k;
+    double vy1, vy2;  // km per iteration after "Go"
+  };
+  const Case cases[] = {{25, 337384.6, -413050}, {26, 4768184.4, -5782700}, {27, 4159.2724, -4353144.7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k);
+    Load(c.k);
+    EXPECT_NEAR(sim.state.VelY[1], c.vy1, std::abs(c.vy1) * 1e-9);
+    EXPECT_NEAR(sim.state.VelY[2], c.vy2, std::abs(c.vy2) * 1e-9);
+  }
+}
+
+TEST_F(Reload, NewtonIsTickedAgainOnlyWhenNoPhysicsOptionIsOn) {
+  auto quiet = [&](int i, int v) {
+    auto handler = sim.kvora.Cosmos.onClick;
+    sim.kvora.Cosmos.onClick = nullptr;
+    sim.kvora.Cosmos(i).SetValue(v);
+    sim.kvora.Cosmos.onClick = handler;
+  };
+  quiet(0, 0);
+  quiet(5, 1);  // the unread option does not count
+  Load(3);
+  EXPECT_EQ(sim.kvora.Cosmos(0).Value(), 1);
+
+  quiet(0, 0);
+  quiet(1, 1);
+  Load(3);  // the block unticks Special Relativity only after the reset looked
+  EXPECT_EQ(sim.kvora.Cosmos(0).Value(), 0);
+}
+
+}  // namespace

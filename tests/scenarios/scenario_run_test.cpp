@@ -1,0 +1,79 @@
+// Every scenario runs headless for 20,000 steps, or until its run ends by itself,
+// without stopping the program. Each prints how many steps its first orbit took and the
+// elapsed days shown at that moment, or how the run ended.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "sim/fake_host.h"
+#include "sim/simulator.h"
+
+namespace {
+
+constexpr int kSteps = 20000;
+
+class ScenarioRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(ScenarioRun, RunsTwentyThousandStepsOrEndsByItself) {
+  const int k = GetParam();
+  testing_support::FakeHost host;
+  // A folder of its own, so the drift log of each completed orbit is really written.
+  host.folder = ::testing::TempDir() + "qeb-scenario-run-" + std::to_string(k);
+  std::filesystem::create_directories(host.folder);
+  sim::Simulator sim(host);
+  sim.Click(sim.kvora.CDp(k));
+  const auto& m = sim.state;
+
+  int steps = 0;
+  double firstOrbitStep = 0;
+  std::string firstOrbitDays, firstPeriod;
+  while (steps < kSteps && sim.Tick(sim.kvora.Ti)) {
+    ++steps;
+    if (firstOrbitStep == 0 && m.OrbitCount >= 1) {
+      firstOrbitStep = m.Iterations;
+      firstOrbitDays = sim.kvora.Laday.Caption();
+      firstPeriod = m.PeriodDaysLast;
+    }
+  }
+
+  const bool ended = steps < kSteps;
+  EXPECT_EQ(m.Iterations, steps);
+  if (ended) {
+    // Only the end events stop the step timer.
+    EXPECT_FALSE(sim.kvora.Ti.Enabled());
+    EXPECT_TRUE(m.EventCode == 66 || m.EventCode == 67 || m.EventCode == 77 || m.EventCode == 99)
+        << "event " << m.EventCode;
+  }
+  for (int b = 1; b <= 2; ++b) {
+    EXPECT_TRUE(std::isfinite(m.PosX[b]) && std::isfinite(m.PosY[b])) << "body " << b;
+  }
+
+  std::ostringstream row;
+  row << "| " << std::setw(2) << k << " | ";
+  if (firstOrbitStep > 0) {
+    row << std::setw(6) << firstOrbitStep << " | " << firstOrbitDays << " | " << firstPeriod;
+  } else {
+    row << "     - | - | -";
+  }
+  row << " | " << steps << (ended ? " (ended, event " + std::to_string(static_cast<int>(m.EventCode)) + ")" : "")
+      << " | " << m.OrbitCount << " |";
+  std::string last = sim.kvora.LaChirp(1).Caption();
+  for (char& c : last) {
+    if (c == '\r') c = ' ';
+  }
+  if (ended) row << " " << last;
+  std::cout << row.str() << std::endl;
+  std::filesystem::remove_all(host.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllScenarios, ScenarioRun, ::testing::Range(1, 34),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Scenario" + std::to_string(info.param);
+                         });
+
+}  // namespace

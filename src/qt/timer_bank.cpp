@@ -7,6 +7,7 @@ namespace qtview {
 TimerBank::TimerBank(forms::Dispatcher& events, const std::vector<forms::Control*>& timers,
                      std::function<void()> afterTick)
     : events_(events), afterTick_(std::move(afterTick)) {
+  clock_.start();
   entries_.reserve(timers.size());
   for (forms::Control* model : timers) {
     Entry& entry = entries_.emplace_back();
@@ -15,14 +16,36 @@ TimerBank::TimerBank(forms::Dispatcher& events, const std::vector<forms::Control
     // A 1 ms step timer must get its millisecond, not the coarse default's slack.
     entry.timer->setTimerType(Qt::PreciseTimer);
     const size_t index = entries_.size() - 1;
-    QObject::connect(entry.timer.get(), &QTimer::timeout, [this, index] {
-      if (stopped_) return;
-      Entry& e = entries_[index];
-      if (events_.Tick(*e.model)) ++e.runs;
-      if (afterTick_) afterTick_();
-    });
+    QObject::connect(entry.timer.get(), &QTimer::timeout, [this, index] { OnTimeout(entries_[index]); });
   }
   Sync();
+}
+
+void TimerBank::Deliver(Entry& e) {
+  e.schedule.Delivered();
+  if (events_.Tick(*e.model)) ++e.runs;
+  if (afterTick_) afterTick_();
+}
+
+void TimerBank::OnTimeout(Entry& e) {
+  if (stopped_) return;
+  if (e.delivering) {
+    // A handler of this timer waits in a nested event loop (a message box): the
+    // dispatcher drops this event, and the catching up ends with the outer timeout.
+    e.reentered = true;
+    Deliver(e);
+    return;
+  }
+  const int interval = e.timer->interval();
+  const int64_t due = e.schedule.Due(clock_.nsecsElapsed());
+  e.delivering = true;
+  e.reentered = false;
+  for (int64_t n = 0; n < due; ++n) {
+    // An event may stop or re-time the timer: the rest are then no longer due.
+    if (n > 0 && (stopped_ || e.reentered || !e.timer->isActive() || e.timer->interval() != interval)) break;
+    Deliver(e);
+  }
+  e.delivering = false;
 }
 
 void TimerBank::Sync() {
@@ -34,6 +57,7 @@ void TimerBank::Sync() {
       if (e.timer->isActive()) e.timer->stop();
     } else if (!e.timer->isActive() || e.timer->interval() != interval) {
       e.timer->start(interval);
+      e.schedule.Restart(clock_.nsecsElapsed(), interval);
     }
   }
 }

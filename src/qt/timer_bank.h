@@ -1,7 +1,9 @@
 #pragma once
 // One Qt timer per model timer. The Qt timers follow the model's Interval and Enabled
 // as soon as an event has run (Sync), and each timeout goes to the dispatcher, which
-// drops it while a handler runs.
+// drops it while a handler runs. A timeout that comes late also delivers the events
+// that fell due meanwhile (TickSchedule), so a 1 ms timer gives 1000 events a second.
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -10,12 +12,13 @@
 
 #include "forms/control.h"
 #include "forms/dispatcher.h"
+#include "qt/tick_schedule.h"
 
 namespace qtview {
 
 class TimerBank {
  public:
-  // afterTick runs after every timeout, whether the tick ran or was dropped.
+  // afterTick runs after every event delivered, whether the tick ran or was dropped.
   TimerBank(forms::Dispatcher& events, const std::vector<forms::Control*>& timers, std::function<void()> afterTick);
   TimerBank(const TimerBank&) = delete;
   TimerBank& operator=(const TimerBank&) = delete;
@@ -35,10 +38,16 @@ class TimerBank {
     forms::Control* model;
     std::unique_ptr<QTimer> timer;
     int64_t runs = 0;
+    TickSchedule schedule;
+    bool delivering = false;  // inside this timer's timeout
+    bool reentered = false;   // a nested event loop took a timeout meanwhile
   };
   const Entry* Find(const forms::Control& timer) const;
+  void OnTimeout(Entry& e);
+  void Deliver(Entry& e);
 
   forms::Dispatcher& events_;
+  QElapsedTimer clock_;
   std::vector<Entry> entries_;
   std::function<void()> afterTick_;
   bool stopped_ = false;

@@ -3,6 +3,8 @@
 
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 #include "forms/control.h"
 #include "forms/dispatcher.h"
@@ -85,6 +87,33 @@ TEST_F(Timers, AHandlerThatDisablesItsTimerStopsIt) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 1; }, 5000));
   EXPECT_FALSE(bank->TimerOf(ti)->isActive());
   EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Timers, ALateTimeoutDeliversTheEventsThatFellDue) {
+  int runs = 0;
+  ti.onTimer = [&] { ++runs; };
+  ti.SetEnabled(true);
+  bank->Sync();
+  // The event loop is held up for 40 intervals; the next timeout brings them, as far
+  // as the catching up goes.
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 1; }, 5000));
+  EXPECT_GE(runs, qtview::TickSchedule::kMaxCatchUp);
+  EXPECT_EQ(bank->Runs(ti), runs);
+}
+
+TEST_F(Timers, CatchingUpStopsAtTheEventThatDisablesTheTimer) {
+  int runs = 0;
+  ti.onTimer = [&] {
+    if (++runs == 3) ti.SetEnabled(false);
+  };
+  ti.SetEnabled(true);
+  bank->Sync();
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 3; }, 5000));
+  QTest::qWait(20);
+  EXPECT_EQ(runs, 3);
+  EXPECT_FALSE(bank->TimerOf(ti)->isActive());
 }
 
 TEST_F(Timers, StopAllIsFinal) {

@@ -1,0 +1,46 @@
+#pragma once
+// When a timer's events fall due. A 1 ms timer of the event loop often fires late
+// (a frame being drawn, a busy machine), and a late timeout does not bring the missed
+// ones back: a run asked for 1000 steps a second would get fewer. So each timeout
+// delivers every event that fell due since the timer started, one event per interval
+// as the model's timer promises; the model still sees one event at a time.
+//
+// A backlog beyond kMaxCatchUp (the program was stalled: a window moved, the machine
+// slept) is forgotten instead of being run in a burst afterwards.
+#include <cstdint>
+
+namespace qtview {
+
+class TickSchedule {
+ public:
+  static constexpr int64_t kMaxCatchUp = 20;
+
+  // The timer (re)starts at `now` (nanoseconds of any steady clock) with the interval.
+  void Restart(int64_t nowNs, int intervalMs) {
+    startNs_ = nowNs;
+    intervalNs_ = static_cast<int64_t>(intervalMs > 0 ? intervalMs : 1) * 1000000;
+    delivered_ = 0;
+  }
+
+  // At a timeout: how many events to deliver now, at least one (a timeout that came
+  // early still brings its own event).
+  int64_t Due(int64_t nowNs) {
+    const int64_t due = (nowNs - startNs_) / intervalNs_;
+    int64_t backlog = due - delivered_;
+    if (backlog > kMaxCatchUp) {
+      delivered_ = due - kMaxCatchUp;
+      backlog = kMaxCatchUp;
+    }
+    return backlog > 1 ? backlog : 1;
+  }
+
+  // One event delivered (run or dropped by the dispatcher).
+  void Delivered() { ++delivered_; }
+
+ private:
+  int64_t startNs_ = 0;
+  int64_t intervalNs_ = 1000000;
+  int64_t delivered_ = 0;
+};
+
+}  // namespace qtview

@@ -20,7 +20,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 namespace engine {
 
@@ -32,9 +35,7 @@ inline constexpr double kHistWrapIndex = 1000000;
 
 class DelayRing {
  public:
-  DelayRing()
-      : records_(std::make_unique<Record[]>(kRecordCount)),
-        parity_(std::make_unique<int8_t[]>(kRecordCount)) {}
+  DelayRing() : records_(ZeroedArray<Record>(kRecordCount)), parity_(ZeroedArray<int8_t>(kRecordCount)) {}
 
   // Allocated once for the life of the program; never copied or moved.
   DelayRing(const DelayRing&) = delete;
@@ -99,8 +100,22 @@ class DelayRing {
     return 0;  // also NaN
   }
 
-  std::unique_ptr<Record[]> records_;  // value-initialised: every entry starts at 0
-  std::unique_ptr<int8_t[]> parity_;
+  // The tables come from calloc: the system hands out its pages already zeroed as
+  // they are first touched, so the 50 MB cost nothing at start-up (a value-initialised
+  // array would write every byte of it there). All-zero bytes are 0.0 and 0.
+  struct Free {
+    void operator()(void* p) const { std::free(p); }
+  };
+  template <class T>
+  static std::unique_ptr<T[], Free> ZeroedArray(std::size_t count) {
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
+    void* p = std::calloc(count, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return std::unique_ptr<T[], Free>(static_cast<T*>(p));
+  }
+
+  std::unique_ptr<Record[], Free> records_;  // every entry starts at 0
+  std::unique_ptr<int8_t[], Free> parity_;
 };
 
 }  // namespace engine

@@ -30,30 +30,22 @@ Shade Sphere(double cx, double cy, double r, Shade surface) {
   };
 }
 
-Region Translated(Region region, double dx, double dy) {
-  return [=](double x, double y) { return region(x - dx, y - dy); };
-}
-
 // The word "Qeb" with serifed stems and the open mouth of the "e"; the hint text of
 // the main window covers the top 113 rows of the picture, so the letters start lower.
-Region TitleLettering() {
-  const Region qOuter = Ellipse(150, 265, 98, 125), qInner = Ellipse(150, 265, 56, 92);
-  const Region qTail = Stroke(200, 360, 255, 418, 13);
-  const Region eOuter = Ellipse(345, 310, 70, 80), eInner = Ellipse(345, 310, 40, 52);
-  const Region eBar = Rectangle(0, 296, 650, 314);
-  const Region bStem = Rectangle(455, 140, 495, 390), bSerif = Rectangle(437, 140, 495, 154);
-  const Region bOuter = Ellipse(535, 310, 75, 80), bInner = Ellipse(535, 310, 42, 50);
-  return [=](double x, double y) {
-    if ((qOuter(x, y) && !qInner(x, y)) || qTail(x, y)) return true;
-    if (eOuter(x, y)) {
-      if (eBar(x, y)) return true;
-      const double dx = x - 345, dy = y - 310;
-      const bool mouth = dx > 0 && dy > 4 && std::atan2(dy, dx) < 0.7;
-      if (!eInner(x, y) && !mouth) return true;
-    }
-    if (bStem(x, y) || bSerif(x, y)) return true;
-    return x >= 495 && bOuter(x, y) && !bInner(x, y);
-  };
+// Tested at every sample of the title's largest paintings, so the shapes are tested
+// inline rather than through a Region each.
+bool InTitleLettering(double x, double y) {
+  if ((InEllipse(x, y, 150, 265, 98, 125) && !InEllipse(x, y, 150, 265, 56, 92)) ||
+      OnStroke(x, y, 200, 360, 255, 418, 13))
+    return true;
+  if (InEllipse(x, y, 345, 310, 70, 80)) {
+    if (InRectangle(x, y, 0, 296, 650, 314)) return true;
+    const double dx = x - 345, dy = y - 310;
+    const bool mouth = dx > 0 && dy > 4 && std::atan2(dy, dx) < 0.7;
+    if (!InEllipse(x, y, 345, 310, 40, 52) && !mouth) return true;
+  }
+  if (InRectangle(x, y, 455, 140, 495, 390) || InRectangle(x, y, 437, 140, 495, 154)) return true;
+  return x >= 495 && InEllipse(x, y, 535, 310, 75, 80) && !InEllipse(x, y, 535, 310, 42, 50);
 }
 
 // Pale gold at the top of the letters, deep gold at their feet.
@@ -75,9 +67,8 @@ Picture TitlePicture() {
   Paint(p, {12, 290, 33, 311}, Ellipse(22, 300, 9, 9), Sphere(22, 300, 9, [](double, double) { return 0x5080FFu; }));
   Paint(p, {621, 293, 635, 307}, Ellipse(628, 300, 6, 6), Sphere(628, 300, 6, [](double, double) { return 0xC04830u; }));
 
-  const Region letters = TitleLettering();
-  Paint(p, {40, 130, 650, 440}, Translated(letters, 5, 5), 0x3A2600);
-  Paint(p, {40, 130, 650, 440}, letters, Gold);
+  Paint(p, {40, 130, 650, 440}, [](double x, double y) { return InTitleLettering(x - 5, y - 5); }, 0x3A2600);
+  Paint(p, {40, 130, 650, 440}, InTitleLettering, Gold);
   return p;
 }
 

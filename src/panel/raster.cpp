@@ -66,25 +66,15 @@ void Paint(Picture& picture, Box box, const Region& region, uint32_t rgb) {
 }
 
 Region Ellipse(double cx, double cy, double rx, double ry) {
-  return [=](double x, double y) {
-    const double dx = (x - cx) / rx, dy = (y - cy) / ry;
-    return dx * dx + dy * dy <= 1;
-  };
+  return [=](double x, double y) { return InEllipse(x, y, cx, cy, rx, ry); };
 }
 
 Region Rectangle(double left, double top, double right, double bottom) {
-  return [=](double x, double y) { return x >= left && x < right && y >= top && y < bottom; };
+  return [=](double x, double y) { return InRectangle(x, y, left, top, right, bottom); };
 }
 
 Region Stroke(double x1, double y1, double x2, double y2, double halfWidth) {
-  return [=](double x, double y) {
-    const double vx = x2 - x1, vy = y2 - y1;
-    const double length2 = vx * vx + vy * vy;
-    double t = length2 > 0 ? ((x - x1) * vx + (y - y1) * vy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    const double dx = x - (x1 + t * vx), dy = y - (y1 + t * vy);
-    return dx * dx + dy * dy <= halfWidth * halfWidth;
-  };
+  return [=](double x, double y) { return OnStroke(x, y, x1, y1, x2, y2, halfWidth); };
 }
 
 Region Polygon(std::vector<std::pair<double, double>> corners) {

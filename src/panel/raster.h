@@ -40,6 +40,24 @@ struct Box {
 void Paint(Picture& picture, Box box, const Region& region, const Shade& shade);
 void Paint(Picture& picture, Box box, const Region& region, uint32_t rgb);
 
+// The point tests of the ready-made regions, for drawings that combine many of them
+// sample by sample without a call through a Region each time.
+inline bool InEllipse(double x, double y, double cx, double cy, double rx, double ry) {
+  const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+  return dx * dx + dy * dy <= 1;
+}
+inline bool InRectangle(double x, double y, double left, double top, double right, double bottom) {
+  return x >= left && x < right && y >= top && y < bottom;
+}
+inline bool OnStroke(double x, double y, double x1, double y1, double x2, double y2, double halfWidth) {
+  const double vx = x2 - x1, vy = y2 - y1;
+  const double length2 = vx * vx + vy * vy;
+  double t = length2 > 0 ? ((x - x1) * vx + (y - y1) * vy) / length2 : 0;
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  const double dx = x - (x1 + t * vx), dy = y - (y1 + t * vy);
+  return dx * dx + dy * dy <= halfWidth * halfWidth;
+}
+
 // Ready-made regions.
 Region Ellipse(double cx, double cy, double rx, double ry);
 Region Rectangle(double left, double top, double right, double bottom);

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QPixmap>
 #include <cstring>
+#include <future>
+#include <map>
 
 #include "panel/pictures.h"
 
@@ -22,14 +24,41 @@ QImage ToQImage(const panel::Picture& picture) {
   return image;
 }
 
+// Each picture is drawn once and kept. Only the thread of the windows touches these
+// tables.
+QHash<QString, QImage>& Drawn() {
+  static QHash<QString, QImage> drawn;
+  return drawn;
+}
+// Pictures being drawn on other threads since the start of the program.
+std::map<std::string, std::future<panel::Picture>>& Drawing() {
+  static std::map<std::string, std::future<panel::Picture>> drawing;
+  return drawing;
+}
+
 }  // namespace
 
+void StartDrawingPictures() {
+  // The title picture alone takes longer to draw than the rest of the start-up's
+  // own work; on another core it is ready by the time the window is built.
+  for (const char* id : {"title", "poster"}) {
+    if (Drawing().count(id) != 0 || Drawn().contains(QString::fromLatin1(id))) continue;
+    Drawing()[id] = std::async(std::launch::async, [id] { return panel::PictureById(id); });
+  }
+}
+
 QImage PictureImage(const std::string& id) {
-  // Each picture is drawn once and kept.
-  static QHash<QString, QImage> cache;
   const QString key = QString::fromStdString(id);
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.insert(key, ToQImage(panel::PictureById(id)));
+  auto it = Drawn().find(key);
+  if (it == Drawn().end()) {
+    auto drawing = Drawing().find(id);
+    if (drawing != Drawing().end()) {
+      it = Drawn().insert(key, ToQImage(drawing->second.get()));
+      Drawing().erase(drawing);
+    } else {
+      it = Drawn().insert(key, ToQImage(panel::PictureById(id)));
+    }
+  }
   return *it;
 }
 

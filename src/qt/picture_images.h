@@ -10,6 +10,11 @@
 
 namespace qtview {
 
+// Starts drawing the large pictures on other threads, so that they are ready when
+// the windows are built; called first thing at start-up. Optional: a picture not
+// started is drawn when first asked for.
+void StartDrawingPictures();
+
 // The picture of that name; a null image for a name no design uses.
 QImage PictureImage(const std::string& id);
 

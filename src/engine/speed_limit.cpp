@@ -120,7 +120,7 @@ void Engine::LimitSpeeds(StepLocals& step) {
     // Spin transfer of "Vrask's Tolvan Theory": the speed the limit takes away turns
     // the body instead, or is lost in an impact. The option is never shown.
     const double spinSign = m_.SpinRate[k] < 0 ? -1 : 1;
-    const double radius = forms::Val(f_.TXrad(k).Text());
+    const double radius = memo_.radius[k].Read(f_.TXrad(k));
     if (f_.Cosmos(2).Value() == 1 && radius > 0) {
       const double momentum = std::fabs(removedSpeed * m_.Mass[k]);
       const double spinAdded = spinSign * std::sqrt(2 * removedSpeed * m_.IterPerSec) / (m_.TwoPi * radius);

@@ -70,6 +70,7 @@ struct StepMemos {
   TextNumber planetoids{&StrictOrLeading};
   std::array<TextNumber, 3> radius;  // TXrad(1..2)
   TextNumber schwarzschild;           // km of event horizon per solar mass
+  TextNumber ringLayers, ringPoints;  // the surface ring's Text6 and Text3
 
   // Phase 3.
   NumberText laps;

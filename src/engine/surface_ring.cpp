@@ -36,16 +36,16 @@ void Engine::RotaP(int i) {
   // The ring tables hold the pair's slots only.
   if (i < 0 || i > 2) return;
 
-  m_.ScreenRadius = forms::Val(f_.TXrad(i).Text()) / m_.KmPerTwip;
+  m_.ScreenRadius = memo_.radius[i].Read(f_.TXrad(i)) / m_.KmPerTwip;
   if (f_.Chauto.Value() == 1 && m_.ScreenRadius < kAutoMinRadius) return;
 
-  int layers = forms::ToInt16Bounded(forms::Val(f_.Text6.Text()));
+  int layers = forms::ToInt16Bounded(memo_.ringLayers.Read(f_.Text6));
   if (layers > kMaxLayers) {
     f_.Text6.SetText("6");
     layers = kMaxLayers;
   }
 
-  m_.SurfPoints = forms::Val(f_.Text3.Text());
+  m_.SurfPoints = memo_.ringPoints.Read(f_.Text3);
   if (m_.SurfPoints > kMaxSurfPoints) {
     m_.SurfPoints = kMaxSurfPoints;
     f_.Text3.SetText("32");  // its Change handler clears the surface, nested here

@@ -107,6 +107,24 @@ char* WriteDigits(Wide x, char* out) {
   return p + lowCount;
 }
 
+// Exactly `count` digits of x (x < 10^count), zero-padded, two at a time from a table.
+void WritePaddedDigits(uint64_t x, int count, char* out) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* p = out + count;
+  while (count >= 2) {
+    const auto pair = static_cast<unsigned>(x % 100);
+    x /= 100;
+    p -= 2;
+    p[0] = kPairs[2 * pair];
+    p[1] = kPairs[2 * pair + 1];
+    count -= 2;
+  }
+  if (count == 1) p[-1] = static_cast<char>('0' + x);
+}
+
 char* Copy(const char* from, const char* to, char* out) {
   std::memcpy(out, from, static_cast<size_t>(to - from));
   return out + (to - from);
@@ -152,6 +170,12 @@ bool FifteenDigits(double magnitude, uint64_t& digits, int& exponent) {
   // binary exponent that may be one too low; the scaled floor tells for sure.
   const int binaryExponent = b.exponent + (63 - std::countl_zero(b.mantissa));
   int k = (binaryExponent * 78913) >> 18;  // floor(binaryExponent × log10(2))
+  // The estimate is k or one below it; powers of ten up to 10^22 are exact doubles,
+  // so comparing with the next one settles it at once for most magnitudes.
+  static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (k + 1 >= 0 && k + 1 <= 22 && magnitude >= kExactPowers[k + 1]) ++k;
   Wide floor = 0, rounded = 0;
   for (int attempt = 0;; ++attempt) {
     if (attempt == 3 || !Scale(b, 14 - k, floor, rounded)) return false;
@@ -203,7 +227,7 @@ char* WriteGeneral15(double value, char* out) {
   if (!FifteenDigits(negative ? -value : value, rounded, k)) return nullptr;
 
   char digits[16];
-  std::to_chars(digits, digits + 16, rounded);  // exactly 15 digits
+  WritePaddedDigits(rounded, 15, digits);  // 10^14 <= rounded < 10^15
   const char* last = digits + 15;
   if (negative) *out++ = '-';
 

@@ -136,6 +136,7 @@ struct MaskShape {
     std::size_t integerZeros = 0;
     std::size_t decimalZeros = 0;
     bool hasPoint;
+    bool onlyZeros = true;  // nothing but "0"s around the point: "0.00", "00000"
 };
 
 MaskShape ReadMask(std::string_view mask) {
@@ -143,7 +144,10 @@ MaskShape ReadMask(std::string_view mask) {
     MaskShape shape{point == std::string_view::npos ? mask.size() : point, 0, 0,
                     point != std::string_view::npos};
     for (std::size_t i = 0; i < mask.size(); ++i) {
-        if (mask[i] != '0') continue;
+        if (mask[i] != '0') {
+            if (i != point) shape.onlyZeros = false;
+            continue;
+        }
         if (i < shape.integerEnd) {
             ++shape.integerZeros;
         } else {
@@ -164,7 +168,8 @@ std::string MaskedDigits(double value, std::string_view mask, const MaskShape& s
         end = std::to_chars(buffer, buffer + bufferSize, std::fabs(value), std::chars_format::fixed, decimals).ptr;
     }
     const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t point = digits.find('.');
+    // Fixed notation puts exactly `decimals` digits after its point.
+    const std::size_t point = decimals > 0 ? digits.size() - static_cast<std::size_t>(decimals) - 1 : std::string_view::npos;
     std::string_view integerDigits = digits.substr(0, point);
     const std::string_view decimalDigits =
         point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
@@ -172,13 +177,31 @@ std::string MaskedDigits(double value, std::string_view mask, const MaskShape& s
 
     // A value that rounds to zero is shown without its sign: "-0.00" would read as a
     // negative number that the digits do not show.
-    bool allZero = integerDigits.empty();
-    for (char c : decimalDigits) allZero = allZero && c == '0';
-    const bool negative = value < 0.0 && !allZero;
+    bool negative = value < 0.0;
+    if (negative && integerDigits.empty()) {
+        negative = decimalDigits.find_first_not_of('0') != std::string_view::npos;
+    }
 
     const std::size_t count = integerDigits.size();
     const std::size_t padding = shape.integerZeros > count ? shape.integerZeros - count : 0;
     const std::size_t overflowDigits = count > shape.integerZeros ? count - shape.integerZeros : 0;
+
+    if (shape.onlyZeros) {
+        // The common masks: the integer digits padded to the mask's places, then the
+        // decimals as they stand.
+        char text[600];
+        if (1 + padding + count + 1 + decimalDigits.size() <= sizeof text) {
+            char* p = text;
+            if (negative) *p++ = '-';
+            p = std::fill_n(p, padding, '0');
+            p = std::copy_n(integerDigits.data(), count, p);
+            if (shape.hasPoint) {
+                *p++ = '.';
+                p = std::copy_n(decimalDigits.data(), decimalDigits.size(), p);
+            }
+            return std::string(text, p);
+        }
+    }
 
     // Written through a pointer into a string of the longest possible length, then
     // cut to size: one allocation at most, and none for short read-outs.

@@ -118,6 +118,18 @@ TEST(LongRun, GeneralRelativityRunsPastTheHistoryWrap) {
     EXPECT_EQ(f.TXlaps.Text(), forms::NumText(m.OrbitCount));
     EXPECT_GT(m.OrbitCount, orbitsAtWrap) << "orbits go on being counted after the wrap";
 
+    // The track drawn afresh from the whole history, wrapped rows and all: the
+    // position of the last row, cleared with the surface, is painted again.
+    ASSERT_TRUE(Reachable(f.Command4) && Reachable(f.CDrepair));
+    sim.Click(f.Command4);  // "Clear"
+    const int last = static_cast<int>(m.HistIndex);
+    const double x = m.HistX(last, 1) / m.KmPerTwip + m.OriginX;
+    const double y = m.HistY(last, 1) / m.KmPerTwip + m.OriginY;
+    ASSERT_EQ(f.surface.Point(x, y), forms::kBlack);
+    sim.Click(f.CDrepair);
+    const forms::Color repaired = f.surface.Point(x, y);
+    EXPECT_TRUE(repaired == f.LaLim(1).ForeColor() || repaired == f.LaLim(2).ForeColor()) << repaired;
+
     // One record per orbit, numbered 1, 2, 3 ... under the one header of the run.
     std::ifstream in(m.DriftFile, std::ios::binary);
     std::stringstream log;

@@ -345,6 +345,9 @@ class Fuzzer {
     typed_[&box] = text;  // the box shows what the user typed until the program rewrites it
     Act("type " + Shown(text) + " into " + name, [&] { sim_->Type(box, text); });
     ++tally_.typed[name];
+    // Now and then the run steps on while the box still holds the raw text, as when
+    // the user takes a while before clicking elsewhere.
+    if (dice_.Percent(30)) Steps(1 + static_cast<int>(dice_.Below(50)));
     // Leaving the box runs its LostFocus; the focus goes to some other control.
     std::vector<Control*> others;
     for (Control* c : clickables_) {

@@ -101,8 +101,10 @@ void Engine::Drifter() {
   out += drifts + kLineEnd;
   out += kRule + kLineEnd;
 
-  // A log that cannot be written must not stop the run; the user hears of it once,
-  // and again only after the log could be written in between.
+  // A log that cannot be written must not stop the run; the user hears of it once per
+  // run (a load puts its own text in the status line), and again only after the log
+  // could be written in between.
+  if (firstOrbit) driftLogFailureTold_ = false;
   if (WriteLog(m_.DriftFile, out, firstOrbit)) {
     driftLogFailureTold_ = false;
   } else if (!driftLogFailureTold_) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kMaxLayers = 6;
 constexpr double kMaxSurfPoints = 32;
+constexpr int kMaxPoints = 32;
 // Below four pixels a ring would only smear the body's own dot.
 constexpr double kAutoMinRadius = 60;
 
@@ -67,14 +68,22 @@ void Engine::RotaP(int i) {
   if (m_.SpinAngle[i] > m_.TwoPi) m_.SpinAngle[i] = m_.SpinAngle[i] - m_.TwoPi;
   if (m_.SpinAngle[i] < 0) m_.SpinAngle[i] = m_.SpinAngle[i] + m_.TwoPi;
 
+  // Every layer puts its points at the same angles: their sines and cosines are
+  // taken once per point, not once per point and layer.
+  double sine[kMaxPoints + 1], cosine[kMaxPoints + 1];
+  for (int p = 1; p <= points; ++p) {
+    // Measured from the downward vertical, as screen y grows downwards.
+    const double angle = (p / m_.SurfPoints) * m_.TwoPi + m_.SpinAngle[i];
+    sine[p] = std::sin(angle);
+    cosine[p] = std::cos(angle);
+  }
+
   const forms::Color color = f_.TXvolight(i).ForeColor();
   for (int layer = 0; layer < layers; ++layer) {
     const double depth = 1 - 0.1 * layer;
     for (int p = 1; p <= points; ++p) {
-      // Measured from the downward vertical, as screen y grows downwards.
-      const double angle = (p / m_.SurfPoints) * m_.TwoPi + m_.SpinAngle[i];
-      const double x = m_.ScreenRadius * std::sin(angle) * depth + m_.ScreenX[i];
-      const double y = m_.ScreenRadius * std::cos(angle) * depth + m_.ScreenY[i];
+      const double x = m_.ScreenRadius * sine[p] * depth + m_.ScreenX[i];
+      const double y = m_.ScreenRadius * cosine[p] * depth + m_.ScreenY[i];
       m_.SurfX[i][p][layer] = x;
       m_.SurfY[i][p][layer] = y;
       if (InsideWindow(x, y)) surface.PSet(x, y, color);

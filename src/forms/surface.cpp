@@ -18,8 +18,9 @@ void Surface::Cls() {
 bool Surface::PixelOf(double xTwips, double yTwips, int& x, int& y) {
   // NaN fails both comparisons, so it never reaches the conversion.
   if (!(xTwips >= 0 && xTwips < kWidthTwips && yTwips >= 0 && yTwips < kHeightTwips)) return false;
-  x = static_cast<int>(std::floor(xTwips / kTwipsPerPixel));
-  y = static_cast<int>(std::floor(yTwips / kTwipsPerPixel));
+  // Both are 0 or more here, where truncation is the floor.
+  x = static_cast<int>(xTwips / kTwipsPerPixel);
+  y = static_cast<int>(yTwips / kTwipsPerPixel);
   return true;
 }
 

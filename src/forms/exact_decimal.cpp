@@ -24,6 +24,10 @@ constexpr std::array<Wide, kMaxPower + 1> MakePowersOfTen() {
 }
 constexpr std::array<Wide, kMaxPower + 1> kPow10 = MakePowersOfTen();
 
+// The powers of ten that doubles hold exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 int BitLength(Wide x) {
   const auto high = static_cast<uint64_t>(x >> 64);
   if (high != 0) return 128 - std::countl_zero(high);
@@ -130,6 +134,39 @@ char* Copy(const char* from, const char* to, char* out) {
   return out + (to - from);
 }
 
+// |value| rounded to 15 significant digits: digits × 10^(exponent - 14), with
+// 10^14 <= digits < 10^15. False outside the covered range.
+bool FifteenDigits(double magnitude, uint64_t& digits, int& exponent) {
+  Binary b;
+  if (!Decompose(magnitude, b)) return false;
+
+  // The decimal exponent k with 10^k <= |value| < 10^(k+1), from an estimate by the
+  // binary exponent that may be one too low; the scaled floor tells for sure.
+  const int binaryExponent = b.exponent + (63 - std::countl_zero(b.mantissa));
+  int k = (binaryExponent * 78913) >> 18;  // floor(binaryExponent × log10(2))
+  // The estimate is k or one below it; comparing with the next power, an exact
+  // double up to 10^22, settles it at once for most magnitudes.
+  if (k + 1 >= 0 && k + 1 <= 22 && magnitude >= kExactPowers[k + 1]) ++k;
+  Wide floor = 0, rounded = 0;
+  for (int attempt = 0;; ++attempt) {
+    if (attempt == 3 || !Scale(b, 14 - k, floor, rounded)) return false;
+    if (floor >= kPow10[15]) {
+      ++k;
+    } else if (floor < kPow10[14]) {
+      --k;
+    } else {
+      break;
+    }
+  }
+  if (rounded == kPow10[15]) {  // 9.99...95 rounds up to the next power of ten
+    rounded = kPow10[14];
+    ++k;
+  }
+  digits = static_cast<uint64_t>(rounded);
+  exponent = k;
+  return true;
+}
+
 }  // namespace
 
 char* WriteFixed(double magnitude, int decimals, char* out) {
@@ -158,46 +195,6 @@ char* WriteFixed(double magnitude, int decimals, char* out) {
   return Copy(begin, end, out);
 }
 
-namespace {
-
-// |value| rounded to 15 significant digits: digits × 10^(exponent - 14), with
-// 10^14 <= digits < 10^15. False outside the covered range.
-bool FifteenDigits(double magnitude, uint64_t& digits, int& exponent) {
-  Binary b;
-  if (!Decompose(magnitude, b)) return false;
-
-  // The decimal exponent k with 10^k <= |value| < 10^(k+1), from an estimate by the
-  // binary exponent that may be one too low; the scaled floor tells for sure.
-  const int binaryExponent = b.exponent + (63 - std::countl_zero(b.mantissa));
-  int k = (binaryExponent * 78913) >> 18;  // floor(binaryExponent × log10(2))
-  // The estimate is k or one below it; powers of ten up to 10^22 are exact doubles,
-  // so comparing with the next one settles it at once for most magnitudes.
-  static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (k + 1 >= 0 && k + 1 <= 22 && magnitude >= kExactPowers[k + 1]) ++k;
-  Wide floor = 0, rounded = 0;
-  for (int attempt = 0;; ++attempt) {
-    if (attempt == 3 || !Scale(b, 14 - k, floor, rounded)) return false;
-    if (floor >= kPow10[15]) {
-      ++k;
-    } else if (floor < kPow10[14]) {
-      --k;
-    } else {
-      break;
-    }
-  }
-  if (rounded == kPow10[15]) {  // 9.99...95 rounds up to the next power of ten
-    rounded = kPow10[14];
-    ++k;
-  }
-  digits = static_cast<uint64_t>(rounded);
-  exponent = k;
-  return true;
-}
-
-}  // namespace
-
 bool RoundToFifteenDigits(double value, double& rounded) {
   if (value == 0 || !std::isfinite(value)) {
     rounded = 0;
@@ -209,9 +206,6 @@ bool RoundToFifteenDigits(double value, double& rounded) {
   if (!FifteenDigits(negative ? -value : value, digits, k)) return false;
   // digits < 2^53 and a power of ten up to 10^22 are both exact doubles, so one
   // correctly rounded product or quotient is the nearest double to the decimal.
-  static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const int power = k - 14;
   if (power > 22 || power < -22) return false;
   const auto d = static_cast<double>(digits);

@@ -169,7 +169,8 @@ std::string MaskedDigits(double value, std::string_view mask, const MaskShape& s
     }
     const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
     // Fixed notation puts exactly `decimals` digits after its point.
-    const std::size_t point = decimals > 0 ? digits.size() - static_cast<std::size_t>(decimals) - 1 : std::string_view::npos;
+    const std::size_t point =
+        decimals > 0 ? digits.size() - static_cast<std::size_t>(decimals) - 1 : std::string_view::npos;
     std::string_view integerDigits = digits.substr(0, point);
     const std::string_view decimalDigits =
         point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);

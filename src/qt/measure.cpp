@@ -10,9 +10,9 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -114,20 +114,20 @@ void MeasureRun(Program& program, const MeasureOptions& options) {
     start->frames = program.Frames();
     start->processor = ProcessorSeconds();
     start->clock.start();
-  });
-  QTimer::singleShot(static_cast<int>(options.seconds * 1000), [&program, start] {
-    const double seconds = start->clock.isValid() ? static_cast<double>(start->clock.nsecsElapsed()) * 1e-9 : 0;
-    const double processor = ProcessorSeconds() - start->processor;
-    const int64_t steps = program.Timers().Runs(program.sim.kvora.Ti) - start->steps;
-    const int64_t frames = program.Frames() - start->frames;
-    std::printf("steps per second: %.1f (%lld steps, %lld frames in %.2f s)\n", seconds > 0 ? steps / seconds : 0.0,
-                static_cast<long long>(steps), static_cast<long long>(frames), seconds);
-    std::printf("processor: %.2f s in %.2f s, %.1f%% of one core\n", processor, seconds,
-                seconds > 0 ? 100 * processor / seconds : 0.0);
-    std::printf("peak resident memory: %.1f MB\n", PeakResidentMegabytes());
-    std::fflush(stdout);
-    program.End();
-    QCoreApplication::exit(0);
+    QTimer::singleShot(static_cast<int>(options.seconds * 1000), Qt::PreciseTimer, [&program, start] {
+      const double seconds = static_cast<double>(start->clock.nsecsElapsed()) * 1e-9;
+      const double processor = ProcessorSeconds() - start->processor;
+      const int64_t steps = program.Timers().Runs(program.sim.kvora.Ti) - start->steps;
+      const int64_t frames = program.Frames() - start->frames;
+      std::printf("step timer interval: %d ms\n", program.sim.kvora.Ti.Interval());
+      std::printf("steps per second: %.1f (%lld steps, %lld frames in %.2f s)\n", steps / seconds,
+                  static_cast<long long>(steps), static_cast<long long>(frames), seconds);
+      std::printf("processor: %.2f s in %.2f s, %.1f%% of one core\n", processor, seconds, 100 * processor / seconds);
+      std::printf("peak resident memory: %.1f MB\n", PeakResidentMegabytes());
+      std::fflush(stdout);
+      program.End();
+      QCoreApplication::exit(0);
+    });
   });
 }
 

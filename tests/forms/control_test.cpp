@@ -72,6 +72,23 @@ TEST_F(ControlRules, WritesRunHandlersOnlyOnChange) {
                                            "Cmd.Click"}));
 }
 
+TEST_F(ControlRules, TextsWrittenFromAKeptStringAreCopiedAndCompared) {
+  forms::Control& box = Logged(Kind::TextBox, "TX");
+  forms::Control& label = Logged(Kind::Label, "La");
+  const std::string kept = "0.12345678901234";  // longer than a short string's own room
+  box.SetText(kept);
+  box.SetText(kept);
+  label.SetCaption(kept);
+  label.SetToolTipText(kept);
+  std::string moved = "1.5";
+  box.SetText(std::move(moved));
+  EXPECT_EQ(kept, "0.12345678901234") << "the writer's string is left as it was";
+  EXPECT_EQ(label.Caption(), kept);
+  EXPECT_EQ(label.ToolTipText(), kept);
+  EXPECT_EQ(box.Text(), "1.5");
+  EXPECT_EQ(log, (std::vector<std::string>{"TX.Change", "TX.Change"}));
+}
+
 TEST_F(ControlRules, HandlersRunNestedBeforeTheWriteReturns) {
   forms::Control& a = Logged(Kind::CheckBox, "A");
   forms::Control& b = form.Add(Kind::TextBox, "B");
@@ -167,6 +184,12 @@ TEST_F(ControlRules, ArrayIndexOutsideTheDesignGivesAPlaceholder) {
   la(2).SetCaption("ignored");  // must not crash nor touch a real element
   EXPECT_EQ(&la(2), &form.Placeholder());
   EXPECT_EQ(la(1).Caption(), "");
+  // Indices far beyond the design's, and below 0, are looked up as well as the rest.
+  forms::Control& far = form.Add(Kind::Label, "La", 5000);
+  EXPECT_EQ(&la(5000), &far);
+  EXPECT_EQ(&la(3), &form.Arr("La")(3));
+  EXPECT_EQ(la(3).Index(), 3);
+  for (int missing : {-1, 0, 4, 4999, 5001}) EXPECT_EQ(&la(missing), &form.Placeholder()) << missing;
 }
 
 TEST_F(ControlRules, OnlyChangedControlsAreReported) {

@@ -125,6 +125,42 @@ TEST_F(SurfaceRing, AutoSkipsRingsSmallerThanFourPixels) {
   EXPECT_DOUBLE_EQ(sim.state.SpinAngle[2], 0.5);
 }
 
+TEST_F(SurfaceRing, AutoDrawsARingOfExactlyFourPixels) {
+  sim.kvora.Chauto.SetValue(1);
+  const struct {
+    const char* radiusKm;  // at 10 km per twip
+    bool drawn;
+  } cases[] = {{"599", false}, {"600", true}, {"601", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radiusKm);
+    sim.kvora.surface.Cls();
+    sim.state.SpinAngle[2] = 0;
+    sim.state.SpinRate[2] = 0.5;
+    sim.kvora.TXrad(2).SetText(c.radiusKm);
+    sim.engine.RotaP(2);
+    EXPECT_EQ(CountPixels(kRingColor) > 0, c.drawn);
+    EXPECT_EQ(sim.state.SpinAngle[2], c.drawn ? 0.5 : 0);
+  }
+}
+
+TEST_F(SurfaceRing, LayerCountIsRoundedBeforeItIsCapped) {
+  const struct {
+    const char* typed;
+    int layers;
+    const char* textAfter;  // rewritten only when the rounded count exceeds six
+  } cases[] = {{"6.4", 6, "6.4"}, {"6.5", 6, "6.5"}, {"6.6", 6, "6"}, {"2.5", 2, "2.5"},
+               {"3.5", 4, "3.5"}, {"1e9", 6, "6"}, {"-3", 0, "-3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    sim.state.SurfY[2] = {};
+    sim.kvora.Text6.SetText(c.typed);
+    sim.engine.RotaP(2);
+    EXPECT_EQ(sim.kvora.Text6.Text(), c.textAfter);
+    for (int layer = 0; layer <= 6; ++layer)
+      EXPECT_EQ(sim.state.SurfY[2][12][layer] != 0, layer < c.layers) << "layer " << layer;
+  }
+}
+
 TEST_F(SurfaceRing, FractionalPointCountSpacesTwelvePointsByTheFraction) {
   sim.kvora.Text3.SetText("12.5");
   sim.engine.RotaP(2);

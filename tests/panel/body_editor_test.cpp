@@ -1,5 +1,7 @@
 // The body editor: typed edits ("num"), bar edits ("visual"), the corrections of
 // positions outside the window and the on/off switch.
+#include <iomanip>
+#include <ostream>
 #include <string>
 
 #include "panel_fixture.h"
@@ -83,6 +85,32 @@ TEST_F(BodyEditor, TheWindowEdgeItselfIsAccepted) {
   EXPECT_EQ(m.ScreenY[1], 11520);
 }
 
+// Positions are held against the window in single precision: a reading that rounds
+// to the width or height itself is in range and is applied as typed.
+TEST_F(BodyEditor, PositionsAreHeldAgainstTheWindowInSinglePrecision) {
+  TypeAndLeave(f.TXTp(0), "15360.0001", f.TXTp(1));
+  EXPECT_EQ(f.TXTp(0).Text(), "15360.0001");
+  EXPECT_EQ(m.ScreenX[1], 15360.0001);
+  TypeAndLeave(f.TXTp(1), "11520.0004", f.TXTp(2));
+  EXPECT_EQ(f.TXTp(1).Text(), "11520.0004");
+  EXPECT_EQ(m.ScreenY[1], 11520.0004);
+}
+
+TEST_F(BodyEditor, AnApplyWithoutChangesPassesEveryValueThroughItsText) {
+  m.ScreenX[1] = 6000.123456789012345;
+  m.VelX[1] = 1.0 / 3;
+  m.Mass[1] = 2.0 / 3;
+  sim.Click(f.La(0));  // the editor shows the new values
+  sim.Focus(f.TXTp(0));
+  sim.Focus(f.TXTp(1));  // leaving the box unchanged applies all five boxes
+
+  EXPECT_EQ(m.ScreenX[1], 6000.12345678901);
+  EXPECT_EQ(m.PosX[1], (6000.12345678901 - 7000) * 1000);
+  EXPECT_EQ(m.VelX[1], 0.333333333333333);
+  EXPECT_EQ(m.Mass[1], 0.666666666666667);
+  EXPECT_EQ(m.ScreenY[1], 4500.5);
+}
+
 class MassNotANumber : public BodyEditor, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(MassNotANumber, RefusesTheWholeEdit) {
@@ -158,6 +186,36 @@ TEST_F(BodyEditor, ABodyOutsideTheWindowIsShownWhileTheBarsStay) {
   EXPECT_EQ(f.Hsp(1).Value(), 4500);
   EXPECT_EQ(f.Shark.Left(), 16000 - 225 / 2.0);
 }
+
+struct BarCase {
+  double screenX, screenY;
+  int barX, barY;  // the bars' positions after body 2 is selected
+};
+
+void PrintTo(const BarCase& c, std::ostream* out) { *out << std::setprecision(15) << c.screenX << ", " << c.screenY; }
+
+class BarsFollowABodyInsideTheWindow : public BodyEditor, public ::testing::WithParamInterface<BarCase> {};
+
+// The bars stand on 6000, 4500 (body 1) when body 2 is selected; they move only when
+// body 2 lies strictly inside the window, compared in single precision.
+TEST_P(BarsFollowABodyInsideTheWindow, OnlyStrictlyInside) {
+  const BarCase& c = GetParam();
+  m.ScreenX[2] = c.screenX;
+  m.ScreenY[2] = c.screenY;
+  sim.Scroll(f.Qui, 2);
+  EXPECT_EQ(f.Hsp(0).Value(), c.barX);
+  EXPECT_EQ(f.Hsp(1).Value(), c.barY);
+  EXPECT_EQ(m.ScreenX[2], c.screenX) << "\"num\" mode: a refresh only shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, BarsFollowABodyInsideTheWindow,
+    ::testing::Values(BarCase{9000.75, 3500.5, 9000, 3500}, BarCase{0.5, 0.5, 0, 0},
+                      BarCase{15359.5, 11519.5, 15359, 11519}, BarCase{0, 3500.5, 6000, 4500},
+                      BarCase{-3, 3500.5, 6000, 4500}, BarCase{1e-50, 3500.5, 6000, 4500},
+                      BarCase{15360, 3500.5, 6000, 4500}, BarCase{15359.9999, 3500.5, 6000, 4500},
+                      BarCase{9000.75, 0, 6000, 4500}, BarCase{9000.75, 11520, 6000, 4500},
+                      BarCase{9000.75, 11519.9999, 6000, 4500}));
 
 TEST_F(BodyEditor, SwitchingABodyOffAndOnAgain) {
   sim.Scroll(f.Qui, 2);

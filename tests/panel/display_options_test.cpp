@@ -91,6 +91,14 @@ TEST_F(DisplayOptions, MaxDistShowsOneColumnOfTheDriftTable) {
   EXPECT_EQ(f.LaDrift(1).Caption(), "250000");
   EXPECT_EQ(f.LaDrift(7).Caption(), "1750000");
   EXPECT_EQ(f.LaDrift(8).Caption(), "0");
+
+  f.ChMinMax.SetValue(2);  // grey: no row changes
+  EXPECT_EQ(f.ChMinMax.Caption(), "Max dist");
+  EXPECT_EQ(f.LaDrift(1).Caption(), "250000");
+  sim.Click(f.ChMinMax);
+  f.ChMinMax.SetValue(2);
+  EXPECT_EQ(f.LaDrift(1).Caption(), "1000.5") << "the smallest stay after grey";
+  EXPECT_EQ(f.ChMinMax.Caption(), "Max dist");
 }
 
 struct SpinCase {

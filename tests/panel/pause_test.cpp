@@ -132,6 +132,22 @@ TEST_F(PauseResume, ResumeStopsTheBlinkAndHidesTheMarker) {
   EXPECT_FALSE(sim.Tick(f.TiF)) << "no blink while running";
 }
 
+TEST_F(PauseResume, LoadingAScenarioClosesTheEditorAndRuns) {
+  Pause();
+  sim.Click(f.Opadd(1));
+  sim.Tick(f.TiF);
+  sim.Click(f.CDp(1));
+
+  ExpectEditorOpen(false);
+  EXPECT_FALSE(f.LabTab.Visible());
+  EXPECT_FALSE(f.Hsp(0).Visible());
+  EXPECT_FALSE(f.Hsp(1).Visible());
+  EXPECT_EQ(f.Opadd(0).Value(), 0);
+  EXPECT_EQ(f.Opadd(1).Value(), 0);
+  EXPECT_FALSE(sim.Tick(f.TiF)) << "the blink has stopped";
+  EXPECT_TRUE(sim.Tick(f.Ti)) << "the new run steps";
+}
+
 struct BlinkCase {
   const char* type;
   forms::Color bright;

@@ -59,6 +59,19 @@ TEST_F(PhysicsOptions, UntickingGeneralRelativityPutsTheDelayControlsToIdle) {
   EXPECT_FALSE(f.LaCosmo(3).Visible()) << "no explanation remains for an option switched off";
 }
 
+TEST_F(PhysicsOptions, AGreyGeneralRelativityCountsAsSwitchedOff) {
+  sim.Click(f.Cosmos(3));
+  m.HistIndex = 50;
+  f.Cosmos(3).SetValue(2);
+  EXPECT_EQ(f.Cosmos(3).Value(), 0);
+  EXPECT_EQ(f.TXGspeed.Text(), "0");
+  EXPECT_EQ(f.HSgrav.Value(), 0);
+  EXPECT_EQ(m.HistIndex, 50) << "the history restarts only while it is ticked";
+  EXPECT_EQ(f.LaChirp(2).Caption(),
+            "General Relativity is currently not active See 'Physical Cosmology' options.");
+  EXPECT_FALSE(f.LaCosmo(3).Visible());
+}
+
 TEST_F(PhysicsOptions, ExplanationsStayHiddenWhileTheDelayDetailsShow) {
   f.FrameGD.SetVisible(true);
   sim.Click(f.Cosmos(1));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
@@ -67,6 +68,43 @@ TEST_F(Reload, DistanceOptionAlreadySelectedGivesTheSameScale) {
     sim.Tick(sim.kvora.Ti, 20);
     Load(after);
     EXPECT_EQ(Capture(sim), FreshLoad(after));
+  }
+}
+
+// Which option handlers a load runs depends on what the previous load left selected:
+// a write that changes nothing runs no handler, and the hidden time option 18 makes the
+// block's own time option a change every time.
+TEST_F(Reload, OptionHandlersRunOnlyForOptionsThatChange) {
+  struct Case {
+    int before, after;
+    std::vector<int> distance, time, physics;  // handler indices, in the order they ran
+  };
+  const Case cases[] = {
+      {12, 12, {}, {18, 7}, {}},     {16, 17, {}, {18, 8}, {1}},  {17, 16, {}, {18, 8}, {1}},
+      {18, 19, {}, {18, 6}, {1, 3}}, {18, 20, {}, {18, 6}, {3}},  {20, 19, {}, {18, 6}, {1}},
+      {19, 18, {}, {18, 6}, {1, 3}}, {13, 12, {5}, {18, 7}, {3}}, {20, 3, {14}, {18, 8}, {3}},
+      {31, 32, {2}, {18, 17}, {}},   {6, 7, {}, {18, 7}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + " then " + std::to_string(c.after));
+    testing_support::FakeHost h;
+    sim::Simulator s(h);
+    s.Click(s.kvora.CDp(c.before));
+
+    std::vector<int> distance, time, physics;
+    auto trace = [](auto& array, std::vector<int>& ran) {
+      array.onClick = [handler = array.onClick, &ran](int16_t i) {
+        ran.push_back(i);
+        handler(i);
+      };
+    };
+    trace(s.kvora.OpDist, distance);
+    trace(s.kvora.Optime, time);
+    trace(s.kvora.Cosmos, physics);
+    s.Click(s.kvora.CDp(c.after));
+    EXPECT_EQ(distance, c.distance);
+    EXPECT_EQ(time, c.time);
+    EXPECT_EQ(physics, c.physics);
   }
 }
 
@@ -165,6 +203,26 @@ TEST_F(Reload, ResetPutsTheRunStateBack) {
   EXPECT_EQ(m.BodyType[0], 0);
   EXPECT_EQ(m.BodyOff[1], 0);
   EXPECT_EQ(m.BodyOff[2], 0);
+}
+
+TEST_F(Reload, ResetShowsAndHidesTheLoadersControls) {
+  Load(12);
+  auto& f = sim.kvora;
+  for (int k = 0; k <= 5; ++k) f.LaCosmo(k).SetVisible(true);
+  f.CHac.SetVisible(false);
+  f.Chboo.SetVisible(false);
+  sim.Click(f.LaChirp(0));  // a click hides the description
+  ASSERT_FALSE(f.LaChirp(0).Visible());
+  f.FrameGD.SetVisible(true);
+
+  Load(12);  // no physics option changes, so no option handler shows an explanation
+  for (int k = 0; k <= 4; ++k) EXPECT_FALSE(f.LaCosmo(k).Visible()) << k;
+  EXPECT_TRUE(f.LaCosmo(5).Visible()) << "the reset leaves the last explanation alone";
+  EXPECT_TRUE(f.CHac.Visible());
+  EXPECT_TRUE(f.Chboo.Visible());
+  EXPECT_TRUE(f.LaChirp(0).Visible());
+  EXPECT_FALSE(f.FrameGD.Visible()) << "the gravity-delay box is not ticked";
+  EXPECT_EQ(f.La(3).ToolTipText(), "Orbit line only, no body");
 }
 
 TEST_F(Reload, PressedButtonIsMarkedAndTheOthersRest) {

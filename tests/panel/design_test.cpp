@@ -307,6 +307,76 @@ TEST_F(KvoraDesign, SampleTextsAndTooltipsAreExact) {
   EXPECT_FALSE(kvora.TXTp(4).Locked());
 }
 
+// Each flag is compared as the whole set of controls that carry it, so a flag missing
+// from one control or set on one too many shows up by name.
+TEST_F(KvoraDesign, EachLookFlagIsSetOnExactlyTheDesignsControls) {
+  using Ids = std::set<std::string>;
+  const Ids readOuts = {"TXlaps", "TXiterations", "TXcalorb", "TXapart", "TXmax",    "TXmin",
+                        "TxTmax", "TxTmin",       "TXdif",    "TXperOdif", "TXperdif"};
+  const Ids bodyBoxes = {"TXtimErr(1)", "TXtimErr(2)", "TxMerr(1)",  "TxMerr(2)",  "TXvolight(1)", "TXvolight(2)",
+                         "TXmass(1)",   "TXmass(2)",   "TXrad(1)",   "TXrad(2)",   "TXspin(1)",    "TXspin(2)",
+                         "TXspinC(1)",  "TXspinC(2)",  "TXspinT(1)", "TXspinT(2)"};
+  const Ids flatBoxes = {"TXdayFreq", "TXyearFreq", "TXdelay", "TXitd", "TXgd(1)", "TXgd(2)"};
+  auto join = [](std::initializer_list<Ids> parts) {
+    Ids all;
+    for (const Ids& part : parts) all.insert(part.begin(), part.end());
+    return all;
+  };
+  const Ids locked = join({readOuts, bodyBoxes, flatBoxes,
+                           {"TXTOden", "TXw(0)", "TXw(1)", "TXw(2)", "TXerr", "TXbuf"}});
+  const Ids boxesWithoutBorder = join({readOuts, bodyBoxes, flatBoxes});
+  const Ids rightAligned = {"Label7",   "La(16)",  "Label8(4)", "Label8(5)", "Label8(6)",      "Label8(7)",
+                            "Label4(1)", "Laadd",  "LaTT",      "TXdelay",   "TXitd",          "TXgd(1)",
+                            "TXgd(2)",   "LaPush", "La(4)",     "TXSpinTransfer"};
+  const Ids centred = join({readOuts,
+                            {"LaChirp(0)", "TXran",     "La(15)",    "TXg(0)",    "TXg(1)",    "TXg(2)",
+                             "TXn",        "TXw(0)",    "TXw(1)",    "TXw(2)",    "Text7",     "TXTOden",
+                             "TxTyp",      "TXender",   "TXt",       "LaLim(1)",  "LaLim(2)",  "TXerr",
+                             "TXswitch",   "TXGspeed",  "TXbuf",     "Text1",     "Text3",     "Text4",
+                             "Text5",      "Text6",     "TXschwarz", "La(6)",     "La(17)",    "LaDrift(9)",
+                             "LaDrift(10)", "LaDrift(11)", "LaDrift(12)", "LaDrift(13)", "LaDrift(14)",
+                             "LaDrift(15)", "LaDrift(16)", "LabWH(0)", "LabWH(1)", "LabWH(2)", "LabWH(3)",
+                             "LabWH(4)",   "LabWH(5)",  "Label5(3)", "Label5(4)", "Label5(11)", "Label5(12)",
+                             "Label5(14)", "Label5(15)"}});
+  const Ids boxOnRight = {"CHac", "CHran", "ChNum", "Chalt", "ChMinMax", "Chswitch", "ChspinD", "Chboo", "CHspinner"};
+  const Ids transparent = {
+      // look "caption"
+      "La(0)", "Label6(0)", "Label6(1)", "Label6(2)", "Label6(3)", "Label6(4)", "Lablap", "Label5(0)", "Label5(1)",
+      "Label5(9)", "Label5(10)", "Label5(16)", "Label5(17)", "Label5(18)", "Label5(19)", "Label5(20)", "Label5(21)",
+      "Label8(0)", "Label8(3)", "Label8(4)", "Label8(5)", "Label8(6)", "Label8(7)", "Label4(0)", "Label4(1)",
+      "Label4(2)", "Label4(3)", "Label9", "La(1)", "La(3)",
+      // their own colour on no background
+      "LaChirp(0)", "La(15)", "La(16)", "LabTab", "Laadd", "LaYonks", "Lamil", "LaQd", "LaQy", "Label3",
+      "Label8(1)", "Label8(2)", "La(2)", "La(4)", "La(6)", "La(17)", "LaCosmo(0)", "LaCosmo(1)", "LaCosmo(2)",
+      "LaCosmo(3)", "LaCosmo(4)", "LaCosmo(5)"};
+
+  Ids gotLocked, gotFlat, gotRight, gotCentred, gotBoxRight, gotTransparent;
+  for (const Control& c : kvora.Controls()) {
+    if (c.kind() == Kind::TextBox && c.Locked()) gotLocked.insert(Id(c));
+    if (c.kind() == Kind::TextBox && !c.Border()) gotFlat.insert(Id(c));
+    if (c.Alignment() == forms::Align::Right) gotRight.insert(Id(c));
+    if (c.Alignment() == forms::Align::Center) gotCentred.insert(Id(c));
+    if (c.BoxOnRight()) gotBoxRight.insert(Id(c));
+    if (c.Transparent()) gotTransparent.insert(Id(c));
+  }
+  EXPECT_EQ(gotLocked, locked);
+  EXPECT_EQ(gotFlat, boxesWithoutBorder);
+  EXPECT_EQ(gotRight, rightAligned);
+  EXPECT_EQ(gotCentred, centred);
+  EXPECT_EQ(gotBoxRight, boxOnRight);
+  EXPECT_EQ(gotTransparent, transparent);
+}
+
+TEST_F(KvoraDesign, ReadOutsShowAnXUntilAScenarioIsLoaded) {
+  for (const Control* c : {&kvora.TXlaps, &kvora.TXiterations, &kvora.TXcalorb, &kvora.TXapart, &kvora.TXmax,
+                           &kvora.TXmin, &kvora.TxTmax, &kvora.TxTmin, &kvora.TXdif, &kvora.TXperOdif,
+                           &kvora.TXperdif, &kvora.TXdayFreq, &kvora.TXyearFreq, &kvora.TXerr}) {
+    EXPECT_EQ(c->Text(), "x") << Id(*c);
+  }
+  for (int k = 0; k <= 16; ++k) EXPECT_EQ(kvora.OpDist(k).Value(), 0) << k;
+  for (int k = 0; k <= 18; ++k) EXPECT_EQ(kvora.Optime(k).Value(), 0) << k;
+}
+
 TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
   std::set<std::string> window = {"ImMoon",  "LaChirp(0)", "Command1", "CDrepair", "Command3", "Label1",
                                   "Label7",  "Fra12",      "FraDrift", "FraDist",  "FraTime",  "Frame1",

@@ -175,6 +175,23 @@ TEST_F(StepPause, PausesAtTheOrbitAndEndsTheStepAtOnce) {
   EXPECT_EQ(m.PauseAtOrbit, 3);
 }
 
+TEST_F(StepPause, ThePausingStepLeavesTheClockAndTheStatus) {
+  f.ChOrbit.SetValue(1);
+  Walk({1, 2, 3, 4});
+  m.TickStatus.clear();  // as a resumed pause leaves it
+  const double frac = m.ElapsedFrac, secs = m.ElapsedSecs, days = m.ElapsedDays;
+  ASSERT_GT(frac, 0);
+  Walk({1});
+  ASSERT_EQ(presses, 1);
+  EXPECT_EQ(m.ElapsedFrac, frac);
+  EXPECT_EQ(m.ElapsedSecs, secs);
+  EXPECT_EQ(m.ElapsedDays, days);
+  EXPECT_EQ(m.TickStatus, "");
+  Walk({2});  // the next full step advances the clock and completes
+  EXPECT_EQ(m.ElapsedFrac, frac + m.TimeStep);
+  EXPECT_EQ(m.TickStatus, "ok");
+}
+
 TEST_F(StepPause, TickedWhileTheCountEqualsThePauseMarkPausesAtOnce) {
   Walk({1, 2, 3, 4, 1, 2});
   ASSERT_EQ(m.OrbitCount, 1);

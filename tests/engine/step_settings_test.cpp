@@ -203,6 +203,30 @@ TEST_F(StepSettings, TheTolvanTheoryMovesMassOfABodyFasterThanLightToTheCentre) 
   EXPECT_DOUBLE_EQ(m.Mass[0], 0.5);
 }
 
+TEST_F(StepSettings, AfterTheTolvanTheoryActsTheEdgeSpeedLacksTheTimeScale) {
+  // One time option up: the edge speed carries the factor 10 until the theory turns
+  // body 2's excess speed into spin; the edge speed it then shows is without it.
+  UseTime(1);
+  f.Cosmos(2).SetValue(1);
+  f.TXrad(2).SetText("1000");
+  Place(2, 400000, 600, 2 * m.LightSpeed / m.IterPerSec, 0, 0);  // massless: no pull
+  m.SpinRate[2] = 0.001;
+  const double spin = m.SpinRate[2];
+  const double speed = std::sqrt(m.VelX[2] * m.VelX[2] + 0.0) * (m.IterPerSec / m.LightSpeed);
+  const double scaledEdge = std::abs(m.TwoPi * spin * 1000 * m.IterPerSec / m.LightSpeed) * m.TimeScale;
+  ASSERT_GE(speed + scaledEdge, 1);
+  Step();
+  const double e = speed + scaledEdge - 1;
+  const double newSpin = spin - (1 * e * m.LightSpeed) / (m.TwoPi * 1000 * m.IterPerSec);
+  // (Loop E's spin transfer of the same theory turns the spin again after the read-outs.)
+  const double edge = std::abs(m.TwoPi * newSpin * 1000 * m.IterPerSec / m.LightSpeed);
+  EXPECT_EQ(f.TXspinC(2).Text(), forms::MaskedText(forms::NumTextBlankLed(edge), "0.0000000000000"));
+  EXPECT_EQ(f.TXspinT(2).Text(),
+            forms::MaskedText(forms::NumTextBlankLed(speed + edge), "0.0000000000000"));
+  EXPECT_NE(f.TXspinC(2).Text(),
+            forms::MaskedText(forms::NumTextBlankLed(edge * m.TimeScale), "0.0000000000000"));
+}
+
 TEST_F(StepSettings, TheLoopsGoNoFurtherThanSlot2) {
   // The per-body screen state exists for slots 0 to 2 only: a larger planet count
   // (its box is hidden at "2") leaves the other slots out.

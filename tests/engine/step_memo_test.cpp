@@ -1,0 +1,117 @@
+// The step remembers the numbers of its boxes and the texts of its read-outs while
+// their inputs stay the same. Whatever changes between steps, and whatever returns to
+// an earlier value, every read-out must show what formatting afresh would show.
+#include <cmath>
+#include <string>
+
+#include "forms/numbers.h"
+#include "step_fixture.h"
+
+namespace step_testing {
+namespace {
+
+std::string FourteenDecimals(double v) { return forms::MaskedText(forms::NumTextBlankLed(v), "0.00000000000000"); }
+std::string ThirteenDecimals(double v) { return forms::MaskedText(forms::NumTextBlankLed(v), "0.0000000000000"); }
+std::string Whole(double v) { return forms::NumText(forms::IntPart(v)); }
+std::string Simple(double v, const forms::Control& chNum) {
+  if (chNum.Value() == 0 || v < 100000) return Whole(v);
+  if (v < 10000000) return forms::NumTextBlankLed(forms::IntPart(v / 1000)) + " kkm";
+  return forms::NumTextBlankLed(forms::IntPart(v / 1000000)) + " mkm";
+}
+
+class StepMemo : public StepTest {
+ protected:
+  StepMemo() {
+    UseScale(4);
+    UseTime(3);
+    f.Chswitch.SetValue(1);
+    f.TXswitch.SetText("2");
+    f.TXrad(1).SetText("6378");
+    f.TXrad(2).SetText("2440");
+    Place(1, 0, 0, 0, 20, 3.003344E-06);
+    Place(2, 406700, 0, 0, -1400, 3.67511E-08);
+    StartStatistics();
+    TickGeneralRelativity();
+  }
+
+  // Everything that can change from one step to the next, varied so that some values
+  // return to what they were a few steps before.
+  void Vary(int step) {
+    // Five steps of motion, then five at rest in which only the panel and the masses
+    // change, so that a memo that missed an input would keep a stale text.
+    const bool resting = (step / 5) % 2 == 1;
+    m.GravConst = resting ? 0 : 2986.1419014;
+    m.VelY[1] = resting ? 0 : 20;
+    m.VelY[2] = resting ? 0 : -1400;
+    m.VelX[1] = m.VelX[2] = 0;
+    f.ChNum.SetValue(step % 3 == 0 ? 1 : 0);
+    m.Mass[2] = step % 4 < 2 ? 3.67511E-08 : 4.5E-08;
+    m.Mass[1] = step % 10 == 7 ? 3 : 3.003344E-06;  // above 2.6: a black hole's radius
+    f.TXschwarz.SetText(step % 6 < 3 ? "2.94" : "3.5");
+    m.SpinRate[1] = step % 5 < 2 ? 0.001 : -0.0005;
+    f.TXGspeed.SetText(step % 8 < 4 ? "1" : "2");
+    if (step % 9 == 4) m.MoveErrMax[1] = 0;
+    if (step == 20) m.OrbitMax = 0;  // as an orbit completes
+  }
+
+  void ExpectFreshReadouts(int step, double vx[3], double vy[3], double spin[3], double rad[3]) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    EXPECT_EQ(f.TXlaps.Text(), forms::NumText(m.OrbitCount));
+    for (int b = 1; b <= 2; ++b) {
+      const double speed = std::sqrt(vx[b] * vx[b] + vy[b] * vy[b]) * (m.IterPerSec / m.LightSpeed);
+      const double edge = std::abs(m.TwoPi * spin[b] * rad[b] * m.IterPerSec / m.LightSpeed) * m.TimeScale;
+      EXPECT_EQ(f.TXvolight(b).Text(), FourteenDecimals(speed)) << b;
+      EXPECT_EQ(f.TXvolight(b).ToolTipText(), forms::NumText(speed)) << b;
+      EXPECT_EQ(f.TXmass(b).Text(), FourteenDecimals(m.Mass[b])) << b;
+      EXPECT_EQ(f.TXmass(b).ToolTipText(),
+                forms::NumTextBlankLed(std::pow(10.0, 30.0) * (m.Mass[b] * 1.98855)) + " kg")
+          << b;
+      EXPECT_EQ(f.TXspin(b).Text(), FourteenDecimals(spin[b])) << b;
+      EXPECT_EQ(f.TXspinC(b).Text(), ThirteenDecimals(edge)) << b;
+      EXPECT_EQ(f.TXspinT(b).Text(), ThirteenDecimals(speed + edge)) << b;
+      EXPECT_EQ(f.TXtimErr(b).Text(), forms::Masked(m.MoveErr[b], "000.000000000")) << b;
+      EXPECT_EQ(f.TXtimErr(b).ToolTipText(), forms::Masked(m.MoveErr[b], "000.00000000000000")) << b;
+      EXPECT_EQ(f.TxMerr(b).Text(), forms::Masked(m.MoveErrMax[b], "000.000000000")) << b;
+      EXPECT_EQ(f.TxMerr(b).ToolTipText(), forms::Masked(m.MoveErrMax[b], "000.00000000000000")) << b;
+      if (m.Mass[b] > 2.6) {
+        EXPECT_EQ(f.TXrad(b).Text(), forms::Masked(forms::Val(f.TXschwarz.Text()) * m.Mass[b], "0.00")) << b;
+      }
+    }
+
+    EXPECT_EQ(f.TXmin.Text(), Whole(m.OrbitMin));
+    EXPECT_EQ(f.TXmin.ToolTipText(), forms::NumTextBlankLed(m.OrbitMin) + " km");
+    EXPECT_EQ(f.TXmax.Text(), Whole(m.OrbitMax));
+    EXPECT_EQ(f.TXmax.ToolTipText(), forms::NumTextBlankLed(m.OrbitMax) + " km");
+    EXPECT_EQ(f.TxTmin.Text(), Simple(m.TotalMin, f.ChNum));
+    EXPECT_EQ(f.TxTmin.ToolTipText(), forms::NumText(m.TotalMin));
+    EXPECT_EQ(f.TxTmax.Text(), Simple(m.TotalMax, f.ChNum));
+    EXPECT_EQ(f.TxTmax.ToolTipText(), forms::NumText(m.TotalMax));
+    EXPECT_EQ(f.TXdif.Text(), Simple(m.TotalMax - m.TotalMin, f.ChNum));
+    EXPECT_EQ(f.TXdif.ToolTipText(), forms::NumText(m.TotalMax - m.TotalMin));
+    EXPECT_EQ(f.TXperdif.Text(), forms::Masked(m.TotalPerDif, "00.000"));
+    EXPECT_EQ(f.TXperOdif.Text(), forms::Masked(m.OrbitPerDif, "00.000"));
+
+    const double gravSpeed = forms::Val(f.TXGspeed.Text()) * m.LightSpeed;
+    EXPECT_EQ(f.TXdelay.Text(), forms::Masked(m.PairDist / gravSpeed, "0.000000"));
+    EXPECT_EQ(f.TXitd.Text(), forms::NumText(forms::IntPart(m.DelayIters)));
+    EXPECT_EQ(f.TXerr.Text(), forms::Masked(m.DelayErr, "00.0"));
+  }
+};
+
+TEST_F(StepMemo, EveryReadoutShowsWhatFreshFormattingShows) {
+  for (int step = 0; step < 40; ++step) {
+    Vary(step);
+    double vx[3], vy[3], spin[3], rad[3];
+    for (int b = 1; b <= 2; ++b) {
+      vx[b] = m.VelX[b];
+      vy[b] = m.VelY[b];
+      spin[b] = m.SpinRate[b];
+      rad[b] = forms::Val(f.TXrad(b).Text());
+    }
+    ASSERT_TRUE(Step());
+    ExpectFreshReadouts(step, vx, vy, spin, rad);
+  }
+}
+
+}  // namespace
+}  // namespace step_testing

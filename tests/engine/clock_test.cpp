@@ -3,19 +3,14 @@
 
 #include <string>
 
-#include "sim/fake_host.h"
-#include "sim/simulator.h"
+#include "sim/sim_test.h"
 
 namespace {
 
 constexpr double kSecondsPerYear = 31558118.4;
 
-class ClockTest : public ::testing::Test {
+class ClockTest : public testing_support::SimTest {
  protected:
-  testing_support::FakeHost host;
-  sim::Simulator sim{host};
-  engine::ModQeb& m = sim.state;
-  panel::KvoraForm& f = sim.kvora;
 
   void TimeOption(int k) {
     f.Optime(18).SetValue(1);

@@ -4,17 +4,12 @@
 
 #include <string>
 
-#include "sim/fake_host.h"
-#include "sim/simulator.h"
+#include "sim/sim_test.h"
 
 namespace {
 
-class RunStartTest : public ::testing::Test {
+class RunStartTest : public testing_support::SimTest {
  protected:
-  testing_support::FakeHost host;
-  sim::Simulator sim{host};
-  engine::ModQeb& m = sim.state;
-  panel::KvoraForm& f = sim.kvora;
 
   void Go() { f.Command2.SetValue(1); }
 };

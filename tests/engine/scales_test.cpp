@@ -4,17 +4,12 @@
 
 #include <string>
 
-#include "sim/fake_host.h"
-#include "sim/simulator.h"
+#include "sim/sim_test.h"
 
 namespace {
 
-class DistanceScaleTest : public ::testing::Test {
+class DistanceScaleTest : public testing_support::SimTest {
  protected:
-  testing_support::FakeHost host;
-  sim::Simulator sim{host};
-  engine::ModQeb& m = sim.state;
-  panel::KvoraForm& f = sim.kvora;
 
   // Selects option k as code does, first moving off it so that the selection is a change.
   void Select(int k) {

@@ -8,17 +8,12 @@
 #include <string>
 
 #include "engine/pc_rate.h"
-#include "sim/fake_host.h"
-#include "sim/simulator.h"
+#include "sim/sim_test.h"
 
 namespace {
 
-class TimeScaleTest : public ::testing::Test {
+class TimeScaleTest : public testing_support::SimTest {
  protected:
-  testing_support::FakeHost host;
-  sim::Simulator sim{host};
-  engine::ModQeb& m = sim.state;
-  panel::KvoraForm& f = sim.kvora;
 
   // Selects option k as the scenario loader does: the hidden option 18 first, so that
   // k is always a change.

@@ -4,8 +4,7 @@
 // timer running, as run start leaves them.
 #include <gtest/gtest.h>
 
-#include "sim/fake_host.h"
-#include "sim/simulator.h"
+#include "sim/sim_test.h"
 
 namespace panel_testing {
 
@@ -15,12 +14,8 @@ constexpr forms::Color kHighlightText = 0xFFFFFF;
 constexpr forms::Color kQuietBack = 0x100800;  // TXerr
 constexpr forms::Color kQuietText = 0x606060;
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public testing_support::SimTest {
  protected:
-  testing_support::FakeHost host;
-  sim::Simulator sim{host};
-  panel::KvoraForm& f = sim.kvora;
-  engine::ModQeb& m = sim.state;
 
   // Bodies 1 and 2 inside the window on a scale of 1000 km per twip, the step timer on.
   void StandUpRun() {

@@ -1,0 +1,19 @@
+#pragma once
+// The whole program without a screen, with the fake host, as a test fixture: the
+// state as m and the main window as f.
+#include <gtest/gtest.h>
+
+#include "sim/fake_host.h"
+#include "sim/simulator.h"
+
+namespace testing_support {
+
+class SimTest : public ::testing::Test {
+ protected:
+  FakeHost host;
+  sim::Simulator sim{host};
+  engine::ModQeb& m = sim.state;
+  panel::KvoraForm& f = sim.kvora;
+};
+
+}  // namespace testing_support

@@ -15,7 +15,7 @@ void Engine::Form_Load() {
   // On this platform the separator is "/"; the folder comes without a trailing one.
   m_.DriftFile = host_.ProgramFolder() + "/data-drift.txt";
   f_.CHfile.SetToolTipText("Data for min/max drift can be found in file: " + m_.DriftFile);
-  m_.LastScenario = 37;
+  m_.LastScenario = f_.CDp.HighIndex();  // the highest scenario button, 37
 }
 
 void Engine::LaTime_Click() {

@@ -272,7 +272,7 @@ forms::Control& ScenarioLibrary::BoxControl(Box box) {
 
 void ScenarioLibrary::AlignDescription(int16_t index) {
   // The density tests' descriptions are tables of lines; the others read as one text.
-  f_.LaChirp(0).SetAlignment(index < 31 ? forms::Align::Center : forms::Align::Left);
+  f_.LaChirp(0).SetAlignment(KindOf(index) == ScenarioKind::DensityTest ? forms::Align::Left : forms::Align::Center);
 }
 
 void ScenarioLibrary::StartRun() {

@@ -6,7 +6,6 @@
 namespace scenarios {
 
 namespace {
-constexpr int kFirstDensityButton = 31;
 constexpr int16_t kCounterTop = 32000;
 constexpr int16_t kCounterRestart = -32000;
 constexpr int16_t kGreyNewtonAt = 2000;
@@ -15,16 +14,26 @@ constexpr int kSweepThresholds[] = {500, 1000, 1500, 2000};
 constexpr int kEventsPerButton = 10;
 }  // namespace
 
+ScenarioKind ScenarioLibrary::KindOf(int index) {
+  const ScenarioButton* button = FindButton(index);
+  return button != nullptr ? button->kind : ScenarioKind::Orbit;
+}
+
+forms::Color ScenarioLibrary::RestingColour(ScenarioKind kind) const {
+  // Borrowed from the "Pause" button and the gravity-speed box.
+  return kind == ScenarioKind::DensityTest ? f_.TXGspeed.BackColor() : f_.Command5.BackColor();
+}
+
+void ScenarioLibrary::ShowScenarioButtons() {
+  for (const auto& [index, button] : f_.CDp.Elements()) button->SetVisible(FindScenario(index) != nullptr);
+}
+
 void ScenarioLibrary::KlikBut() {
   for (int i = 0; i <= m_.LastScenario; ++i) {
+    const ScenarioKind kind = KindOf(i);
     forms::Control& button = f_.CDp(i);
-    if (i < kFirstDensityButton) {
-      button.SetBackColor(f_.Command5.BackColor());
-      button.SetToolTipText("Solar System Evolution");
-    } else {
-      button.SetBackColor(f_.TXGspeed.BackColor());
-      button.SetToolTipText("Density Simulation");
-    }
+    button.SetBackColor(RestingColour(kind));
+    button.SetToolTipText(RestingToolTip(kind));
   }
 }
 
@@ -53,7 +62,7 @@ void ScenarioLibrary::Tr_Timer() {
     KlikBut();
     f_.CDp(step).SetBackColor(f_.Label7.ForeColor());
   } else if (step == m_.LastScenario + 1) {
-    f_.CDp(37).SetBackColor(f_.TXGspeed.BackColor());  // the last button back to rest
+    f_.CDp(step - 1).SetBackColor(RestingColour(KindOf(step - 1)));  // the last button back to rest
   }
 }
 

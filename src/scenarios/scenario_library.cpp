@@ -4,6 +4,8 @@ namespace scenarios {
 
 ScenarioLibrary::ScenarioLibrary(engine::ModQeb& state, panel::KvoraForm& kvora, panel::Panel& panel,
                                  forms::Random& random)
-    : m_(state), f_(kvora), panel_(panel), random_(random) {}
+    : m_(state), f_(kvora), panel_(panel), random_(random) {
+  ShowScenarioButtons();
+}
 
 }  // namespace scenarios

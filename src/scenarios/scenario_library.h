@@ -23,8 +23,15 @@ class ScenarioLibrary {
   void Tr_Timer();
   // Every scenario button back to its resting colour and tooltip.
   void KlikBut();
+  // Shows exactly the buttons that load a scenario.
+  void ShowScenarioButtons();
 
  private:
+  // The kind of button `index` (an orbit for an index without a button), and the
+  // colour its kind rests in.
+  static ScenarioKind KindOf(int index);
+  forms::Color RestingColour(ScenarioKind kind) const;
+
   // Loader stages (loader.cpp).
   void ResetRun(int16_t index);
   void RunBlock(const Scenario& scenario);

@@ -164,8 +164,10 @@ PairStart Clouds(double mantissa, int tenPower, Number mass, const char* radius)
 
 // --- The scenarios ----------------------------------------------------------------------
 
-std::array<Scenario, kLastScenario + 1> BuildTable() {
-  std::array<Scenario, kLastScenario + 1> s{};
+// Scenario k at index k; index 0 stays empty, as no button loads it. A new scenario is
+// one more entry after the last; the count and the buttons follow from the entries.
+std::vector<Scenario> BuildScenarios() {
+  std::vector<Scenario> s(kScenarioButtons);
 
   {  // 1: two white dwarfs of two solar masses each, General Relativity.
     PairStart p;
@@ -349,30 +351,60 @@ std::array<Scenario, kLastScenario + 1> BuildTable() {
               "(Details in 'Tolvan Theory' article)")},
            Clouds(1.362, 6, SolarMassInvTimes(-28), "50000"),
            Join({{Describe(), Distance(3), Type(Box::Text3, "7"), Time(17)}, kPairSetup,
-                 kDensityDisplay})};
+                 kDensityDisplay}),
+           ScenarioKind::DensityTest};
   s[32] = {{T("Tolvan Theory's Critical Density - static Universe:\r"
               "2 gas clouds each 1 kg. Density = 5*10^-17 kg/km^3. \r"
               "How long before contact due to gravity? \r"
               "(Details in 'Tolvan Theory' article)")},
            Clouds(1.362, 5, SolarMassInvTimes(-31), "5000"),
            Join({{Describe(), Distance(2), Type(Box::Text3, "7"), Time(17)}, kPairSetup,
-                 kDensityDisplay})};
+                 kDensityDisplay}),
+           ScenarioKind::DensityTest};
   s[33] = {{T("Critical Density test: \r"
               "2 stationary gas clouds each 1kg.\r"
               "Density: 2*10^-17 kg/km^3 \r"
               "How long before contact due to gravity?")},
            Clouds(1.842, 5, Number{5, -31}, "5000"),
            Join({{Describe(), Distance(2), Type(Box::Text3, "7"), Time(17)}, kPairSetup,
-                 kDensityDisplay})};
+                 kDensityDisplay}),
+           ScenarioKind::DensityTest};
+  while (s.size() > 1 && s.back().statements.empty()) s.pop_back();
   return s;
+}
+
+const std::vector<Scenario>& Scenarios() {
+  static const std::vector<Scenario> scenarios = BuildScenarios();
+  return scenarios;
+}
+
+std::array<ScenarioButton, kScenarioButtons> BuildButtons() {
+  std::array<ScenarioButton, kScenarioButtons> buttons{};
+  const int count = ScenarioCount();
+  for (int k = 1; k <= count && k < kScenarioButtons; ++k) buttons[k] = {Scenarios()[k].kind, &Scenarios()[k]};
+  // The spare buttons after the last scenario rest in the density tests' look; the
+  // spare "?" button CDp(0) rests as an orbit.
+  for (int k = count + 1; k < kScenarioButtons; ++k) buttons[k].kind = ScenarioKind::DensityTest;
+  return buttons;
 }
 
 }  // namespace
 
+int ScenarioCount() { return static_cast<int>(Scenarios().size()) - 1; }
+
+const ScenarioButton* FindButton(int index) {
+  static const std::array<ScenarioButton, kScenarioButtons> buttons = BuildButtons();
+  if (index < 0 || index >= kScenarioButtons) return nullptr;
+  return &buttons[index];
+}
+
 const Scenario* FindScenario(int index) {
-  static const std::array<Scenario, kLastScenario + 1> table = BuildTable();
-  if (index < kFirstScenario || index > kLastScenario) return nullptr;
-  return &table[index];
+  const ScenarioButton* button = FindButton(index);
+  return button != nullptr ? button->scenario : nullptr;
+}
+
+const char* RestingToolTip(ScenarioKind kind) {
+  return kind == ScenarioKind::DensityTest ? "Density Simulation" : "Solar System Evolution";
 }
 
 }  // namespace scenarios

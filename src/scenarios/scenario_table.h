@@ -1,6 +1,8 @@
 #pragma once
-// The 33 built-in scenarios as data: each one's description, the start of its pair of
-// bodies and the statements of its block in the order the block runs them. The loader
+// The scenario buttons and the built-in scenarios as data: each button's kind (what its
+// resting colour, tooltip and description alignment follow) and the scenario it loads;
+// each scenario's description, the start of its pair of bodies and the statements of
+// its block in the order the block runs them. The loader
 // (loader.cpp) performs the statements one by one; the order matters because several
 // writes run handlers that act on the state standing at that moment (a time option
 // rescales the velocities in place, physics options move the history index, surface
@@ -70,16 +72,32 @@ struct Statement {
   const char* text = "";
 };
 
+// An orbit of a binary pair, or a critical-density test of two gas clouds falling together.
+enum class ScenarioKind : uint8_t { Orbit, DensityTest };
+
 struct Scenario {
   std::vector<DescriptionPiece> description;
   PairStart pair;
   std::vector<Statement> statements;
+  ScenarioKind kind = ScenarioKind::Orbit;
 };
 
-inline constexpr int kFirstScenario = 1;
-inline constexpr int kLastScenario = 33;
+// The window's scenario buttons CDp(0) to CDp(37). Button k loads scenario k; a button
+// without a scenario is never shown but still takes the resting look of its kind.
+struct ScenarioButton {
+  ScenarioKind kind = ScenarioKind::Orbit;
+  const Scenario* scenario = nullptr;  // nullptr: the button loads nothing
+};
+inline constexpr int kScenarioButtons = 38;
 
+// Scenario buttons are numbered from 1; the scenarios fill the buttons 1 .. count.
+int ScenarioCount();
+// The button of `index`, or nullptr for an index the window has no button for.
+const ScenarioButton* FindButton(int index);
 // The scenario of button `index`, or nullptr for an index without one.
 const Scenario* FindScenario(int index);
+
+// The tooltip every button of a kind shows at rest.
+const char* RestingToolTip(ScenarioKind kind);
 
 }  // namespace scenarios

@@ -12,6 +12,7 @@
 
 #include "qt/canvas.h"
 #include "qt/program.h"
+#include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 
 namespace {
@@ -69,8 +70,8 @@ TEST_F(ProgramWindow, WidgetsSitWhereTheDesignPutsThem) {
 }
 
 TEST_F(ProgramWindow, StartViewShowsWhatTheDesignShows) {
-  for (int k = 1; k <= 33; ++k) EXPECT_TRUE(WidgetOf(kvora.CDp(k))->isVisible()) << k;
-  for (int k : {0, 34, 35, 36, 37}) EXPECT_FALSE(WidgetOf(kvora.CDp(k))->isVisible()) << k;
+  for (const auto& [k, button] : kvora.CDp.Elements())
+    EXPECT_EQ(WidgetOf(*button)->isVisible(), scenarios::FindScenario(k) != nullptr) << k;
   for (const Control* c : {&kvora.Command2, &kvora.Command4, &kvora.Command5, &kvora.FrameRing, &kvora.Frame2})
     EXPECT_FALSE(WidgetOf(*c)->isVisible()) << c->Name();
   for (const Control* c : {&kvora.Command1, &kvora.Command3, &kvora.CDrepair, &kvora.Fra12, &kvora.FraDrift,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/random.h"
+#include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr forms::Color kHighlight = 0xFFFF00;      // "Select System ->" text
 constexpr forms::Color kSolarRest = 0xB08040;      // "Pause" background
 constexpr forms::Color kDensityRest = 0x804020;    // gravity-speed box background
-constexpr forms::Color kDesignColour = 0xE0C080;   // CDp(1)..CDp(33) before the first sweep
+constexpr forms::Color kDesignColour = 0xE0C080;   // the scenarios' buttons before the first sweep
 
 class IdleTimer : public ::testing::Test {
  protected:
@@ -25,18 +26,17 @@ class IdleTimer : public ::testing::Test {
 
   // Every button at rest except `highlighted` (-1: none).
   void ExpectSweepState(int highlighted) {
-    for (int i = 0; i <= 37; ++i) {
+    for (const auto& [i, button] : sim.kvora.CDp.Elements()) {
       SCOPED_TRACE("CDp(" + std::to_string(i) + ")");
-      const forms::Control& b = sim.kvora.CDp(i);
-      const forms::Color rest = i < 31 ? kSolarRest : kDensityRest;
-      EXPECT_EQ(b.BackColor(), i == highlighted ? kHighlight : rest);
-      EXPECT_EQ(b.ToolTipText(), i < 31 ? "Solar System Evolution" : "Density Simulation");
+      const bool density = scenarios::FindButton(i)->kind == scenarios::ScenarioKind::DensityTest;
+      EXPECT_EQ(button->BackColor(), i == highlighted ? kHighlight : density ? kDensityRest : kSolarRest);
+      EXPECT_EQ(button->ToolTipText(), density ? "Density Simulation" : "Solar System Evolution");
     }
   }
 
   std::vector<forms::Color> Colours() {
     std::vector<forms::Color> c;
-    for (int i = 0; i <= 37; ++i) c.push_back(sim.kvora.CDp(i).BackColor());
+    for (const auto& [i, button] : sim.kvora.CDp.Elements()) c.push_back(button->BackColor());
     return c;
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/numbers.h"
+#include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 
@@ -271,7 +272,7 @@ TEST_P(ScenarioStart, OptionsAndDescription) {
     EXPECT_FALSE(f.FrameGD.Visible());
   }
 
-  const bool density = e.k >= 31;
+  const bool density = scenarios::FindScenario(e.k)->kind == scenarios::ScenarioKind::DensityTest;
   EXPECT_EQ(f.Chalt.Value(), e.chalt);
   EXPECT_EQ(f.ChHit.Value(), e.chHit);
   EXPECT_EQ(f.ChMinMax.Value(), e.chMinMax);

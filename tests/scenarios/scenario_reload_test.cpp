@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 
@@ -228,9 +229,10 @@ TEST_F(Reload, ResetShowsAndHidesTheLoadersControls) {
 TEST_F(Reload, PressedButtonIsMarkedAndTheOthersRest) {
   Load(31);
   Load(4);
-  for (int i = 0; i <= 37; ++i) {
-    const forms::Color rest = i < 31 ? 0xB08040 : 0x804020;
-    EXPECT_EQ(sim.kvora.CDp(i).BackColor(), i == 4 ? 0xFFFF00u : rest) << i;
+  for (const auto& [i, button] : sim.kvora.CDp.Elements()) {
+    const bool density = scenarios::FindButton(i)->kind == scenarios::ScenarioKind::DensityTest;
+    const forms::Color rest = density ? 0x804020 : 0xB08040;
+    EXPECT_EQ(button->BackColor(), i == 4 ? 0xFFFF00u : rest) << i;
   }
   EXPECT_EQ(sim.kvora.CDp(0).ToolTipText(), "Solar System Evolution");
 }

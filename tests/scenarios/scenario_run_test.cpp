@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 
@@ -71,7 +72,7 @@ TEST_P(ScenarioRun, RunsTwentyThousandStepsOrEndsByItself) {
   std::filesystem::remove_all(host.folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllScenarios, ScenarioRun, ::testing::Range(1, 34),
+INSTANTIATE_TEST_SUITE_P(AllScenarios, ScenarioRun, ::testing::Range(1, scenarios::ScenarioCount() + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Scenario" + std::to_string(info.param);
                          });

@@ -1,5 +1,5 @@
 // Hostile typing over every box the user can type into, clicks on everything there is
-// to click in between, and a running scenario after each input, over all 33 scenarios.
+// to click in between, and a running scenario after each input, over all scenarios.
 // Whatever comes in, the program carries on: no read-out, tooltip or message shows a
 // non-number, a run that is still stepping works on ordinary numbers, and a run that
 // stops by itself says why. Seeded with constants, so every run replays the same.
@@ -25,6 +25,7 @@
 
 #include "forms/control.h"
 #include "forms/form.h"
+#include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 
@@ -366,7 +367,7 @@ class Fuzzer {
     for (uint32_t i = 0; i < times && !failed_; ++i) {
       const uint32_t what = dice_.Below(100);
       if (what < 4) {
-        const int k = dice_.Percent(50) ? scenario_ : 1 + static_cast<int>(dice_.Below(33));
+        const int k = dice_.Percent(50) ? scenario_ : 1 + static_cast<int>(dice_.Below(scenarios::ScenarioCount()));
         Act("load scenario " + std::to_string(k), [&] { sim_->Click(f.CDp(k)); });
         ++tally_.reloads;
       } else if (what < 14) {
@@ -527,7 +528,7 @@ TEST_P(Fuzz, HostileTypingAndClicksNeverBreakARun) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllScenarios, Fuzz, ::testing::Range(1, 34),
+INSTANTIATE_TEST_SUITE_P(AllScenarios, Fuzz, ::testing::Range(1, scenarios::ScenarioCount() + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Scenario" + std::to_string(info.param);
                          });

@@ -1,6 +1,7 @@
 // What the program looks like and holds right after start-up, before any scenario.
 #include <gtest/gtest.h>
 
+#include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 
@@ -51,8 +52,9 @@ TEST_F(StartUp, ShowsTheStartViewOnly) {
   EXPECT_EQ(f.LaChirp(0).Caption(),
             "Select Solar System option from the numbers on the left to begin. Optimal screen size 1024 x 768 - "
             "Hover mouse over stuff for quick help. ");
-  for (int k = 1; k <= 33; ++k) EXPECT_TRUE(f.CDp(k).Visible()) << k;
-  for (int k : {0, 34, 35, 36, 37}) EXPECT_FALSE(f.CDp(k).Visible()) << k;
+  // Exactly the buttons that load a scenario are shown.
+  for (const auto& [k, button] : f.CDp.Elements())
+    EXPECT_EQ(button->Visible(), scenarios::FindScenario(k) != nullptr) << k;
   for (forms::Control* hidden : {&f.Command2, &f.Command5, &f.Command4, &f.FrameRing, &f.Frame4, &f.Frame2,
                                  &f.FrameGD})
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();

@@ -1,0 +1,50 @@
+// The scenario table: which buttons load a scenario and of which kind each button is,
+// the one place the rest of the program and the tests take these facts from.
+#include <gtest/gtest.h>
+
+#include "forms/dispatcher.h"
+#include "panel/kvora_form.h"
+#include "scenarios/scenario_table.h"
+
+namespace {
+
+using scenarios::FindButton;
+using scenarios::FindScenario;
+using scenarios::ScenarioKind;
+
+TEST(ScenarioTable, ThirtyThreeScenariosOnButtonsOneToThirtyThree) {
+  EXPECT_EQ(scenarios::ScenarioCount(), 33);
+  for (int k = -1; k <= scenarios::kScenarioButtons; ++k) {
+    const bool loads = k >= 1 && k <= 33;
+    EXPECT_EQ(FindScenario(k) != nullptr, loads) << k;
+    if (loads) {
+      EXPECT_FALSE(FindScenario(k)->statements.empty()) << k;
+    }
+  }
+  EXPECT_EQ(FindButton(-1), nullptr);
+  EXPECT_EQ(FindButton(scenarios::kScenarioButtons), nullptr);
+}
+
+TEST(ScenarioTable, OrbitsUpToThirtyAndDensityTestsFromThirtyOne) {
+  // The spare "?" button rests as an orbit, the spare buttons after the last scenario
+  // as density tests.
+  for (int k = 0; k < scenarios::kScenarioButtons; ++k) {
+    const ScenarioKind expected = k <= 30 ? ScenarioKind::Orbit : ScenarioKind::DensityTest;
+    EXPECT_EQ(FindButton(k)->kind, expected) << k;
+    if (FindScenario(k) != nullptr) {
+      EXPECT_EQ(FindScenario(k)->kind, expected) << k;
+    }
+  }
+  EXPECT_STREQ(scenarios::RestingToolTip(ScenarioKind::Orbit), "Solar System Evolution");
+  EXPECT_STREQ(scenarios::RestingToolTip(ScenarioKind::DensityTest), "Density Simulation");
+}
+
+TEST(ScenarioTable, OneEntryForEveryButtonOfTheWindow) {
+  forms::Dispatcher events;
+  panel::KvoraForm kvora{events};
+  EXPECT_EQ(kvora.CDp.LowIndex(), 0);
+  EXPECT_EQ(kvora.CDp.HighIndex() + 1, scenarios::kScenarioButtons);
+  EXPECT_EQ(kvora.CDp.Count(), scenarios::kScenarioButtons);
+}
+
+}  // namespace

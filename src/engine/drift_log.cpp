@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -13,8 +14,6 @@ namespace {
 
 const std::string kLineEnd = "\r\n";
 const std::string kRule(79, '_');
-constexpr const char* kDistanceMask = "  00000000000000.00000000000000";
-constexpr const char* kDriftMask = "00000000000000.00000000000000";
 constexpr int kTableOrbits = 8;
 
 bool IsZeroOrBlank(char c) { return c == '0' || c == ' '; }
@@ -43,7 +42,7 @@ std::string BlankZeros(const std::string& text, bool signedForm) {
 // A drift that is not negative gets a blank where a negative one has its sign, so the
 // columns line up. Decided on the text: a drift too small for the mask shows no sign.
 std::string DriftText(double drift) {
-  std::string text = forms::Masked(drift, kDriftMask);
+  std::string text = readouts::DriftLogDrift(drift);
   if (text.empty() || text[0] != '-') text.insert(text.begin(), ' ');
   return text;
 }
@@ -83,8 +82,8 @@ void Engine::Drifter() {
     out += kRule + kLineEnd;
   }
 
-  m_.MiKmText = forms::Masked(m_.OrbitMin, kDistanceMask);
-  m_.MaKmText = forms::Masked(m_.OrbitMax, kDistanceMask);
+  m_.MiKmText = readouts::DriftLogDistance(m_.OrbitMin);
+  m_.MaKmText = readouts::DriftLogDistance(m_.OrbitMax);
   ZeroZapMikm();
   ZeroZapMakm();
   const std::string distances = "min km  " + m_.MiKmZap + "|" + m_.MaKmZap + "  km max ";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -15,8 +16,6 @@ namespace {
 constexpr const char* kDelayError = "Gravity Delay - infinite - div by zero ERROR";
 
 bool Finite(double v) { return std::isfinite(v); }
-std::string DelaySecondsText(double v) { return forms::Masked(v, "0.000000"); }
-std::string DelayErrorText(double v) { return forms::Masked(v, "00.0"); }
 
 // The delayed row as a ring index. The ring is not wrapped backwards: a row before 0
 // reads row 0; a row past the last one in use (a negative delay) reads that last row.
@@ -121,13 +120,13 @@ void Engine::NewtonianPull(double dx, double r, double mass, PairPull& pull) con
 Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, const StepLocals& step,
                                  PairPull& pull) {
   m_.DelayIters = (m_.PairDist / step.GravSpeed) / (m_.TimeStep / 100000);
-  f_.TXdelay.SetText(memo_.delaySeconds.Of(m_.PairDist / step.GravSpeed, DelaySecondsText));
+  f_.TXdelay.SetText(memo_.delaySeconds.Of(m_.PairDist / step.GravSpeed, readouts::DelaySeconds));
   const int row = RingRow(m_.HistIndex - forms::IntPart(m_.DelayIters));
   f_.TXitd.SetText(memo_.delaySteps.Of(forms::IntPart(m_.DelayIters), forms::NumText));
 
   if (m_.DelayIters > 0) {
     m_.DelayErr = forms::IntPart(100000 / m_.DelayIters) / 1000;
-    m_.DelayErrText = memo_.delayErr.Of(m_.DelayErr, DelayErrorText);
+    m_.DelayErrText = memo_.delayErr.Of(m_.DelayErr, readouts::DelayErrorPercent);
     f_.TXerr.SetText(m_.DelayErrText);
     if (f_.Chswitch.Value() == 1) {
       if (memo_.switchLimit.Read(f_.TXswitch) > m_.DelayErr) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ double PercentBelow(double min, double max) {
 
 std::string WholeText(double v) { return forms::NumText(forms::IntPart(v)); }
 std::string KmText(double v) { return forms::NumTextBlankLed(v) + " km"; }
-std::string PercentText(double v) { return forms::Masked(v, "00.000"); }
 
 // The simplified form of "Exact or simple": thousands or millions of km; only for
 // values from 100000 km on while the box is ticked.
@@ -52,15 +52,14 @@ void Engine::PairStatistics(double r) {
   f_.TxTmax.SetToolTipText(memo_.totalMaxTip.Of(m_.TotalMax, forms::NumText));
 
   m_.TotalPerDif = PercentBelow(m_.TotalMin, m_.TotalMax);
-  f_.TXperdif.SetText(memo_.totalPerDif.Of(m_.TotalPerDif, PercentText));
+  f_.TXperdif.SetText(memo_.totalPerDif.Of(m_.TotalPerDif, readouts::DriftPercent));
   m_.OrbitPerDif = PercentBelow(m_.OrbitMin, m_.OrbitMax);
-  f_.TXperOdif.SetText(memo_.orbitPerDif.Of(m_.OrbitPerDif, PercentText));
+  f_.TXperOdif.SetText(memo_.orbitPerDif.Of(m_.OrbitPerDif, readouts::DriftPercent));
 
   f_.TXapart.SetToolTipText(KmText(r));
 
   // Each box reads "Exact or simple" anew, as the panel may change it between them.
-  f_.TXapart.SetText(ShowsSimplified(r, f_.ChNum) ? Simplified(r)
-                                                  : forms::Masked(forms::IntPart(r), "0000"));
+  f_.TXapart.SetText(ShowsSimplified(r, f_.ChNum) ? Simplified(r) : readouts::WholeKm(r));
   f_.TXdif.SetText(ShowsSimplified(m_.TotalDif, f_.ChNum) ? Simplified(m_.TotalDif)
                                                           : memo_.difText.Of(m_.TotalDif, WholeText));
   f_.TxTmin.SetText(ShowsSimplified(m_.TotalMin, f_.ChNum) ? Simplified(m_.TotalMin) : totalMinText);

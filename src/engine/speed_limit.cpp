@@ -6,15 +6,14 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 
 namespace engine {
 namespace {
 
 const std::string kCR = "\r";
-// Eighteen decimals: the differences shown are far below what the read-outs show.
-constexpr const char* kReportMask = "0.000000000000000000";
-const std::string kZeroInReportMask = "0.000000000000000000";
+const std::string kZeroInReport = readouts::SpeedReport(0);
 
 constexpr forms::Color kSlowingDown = 0x800020;  // dark red
 constexpr forms::Color kCloseToZero = 0xFF8000;  // orange
@@ -34,8 +33,8 @@ void NoteRelativity(ModQeb& m, panel::KvoraForm& f, double s1, double dv) {
     return;
   }
   const std::string exact = forms::NumTextBlankLed(s1 - m.LimitedSpeed);
-  const std::string shown = forms::MaskedFifteenDigits(s1 - m.LimitedSpeed, kReportMask);  // the text of exact
-  if (shown == kZeroInReportMask) {
+  const std::string shown = readouts::SpeedReportFifteenDigits(s1 - m.LimitedSpeed);  // the text of exact
+  if (shown == kZeroInReport) {
     note.assign("Special Relativity close to zero. Newton vs Einstein velocity difference =").append(exact);
     f.CDsr.SetBackColor(kCloseToZero);
   } else {
@@ -58,9 +57,9 @@ void Engine::LimitSpeeds(StepLocals& step) {
 
     if (f_.LVLV.Value() == 1 && k == 2) {
       m_.VerifyText[0].clear();
-      m_.VerifyText[4] = forms::Masked(s0, kReportMask);
-      m_.VerifyText[2] = forms::Masked(dv, kReportMask);
-      m_.VerifyText[1] = forms::Masked(s1, kReportMask);
+      m_.VerifyText[4] = readouts::SpeedReport(s0);
+      m_.VerifyText[2] = readouts::SpeedReport(dv);
+      m_.VerifyText[1] = readouts::SpeedReport(s1);
       m_.VerifyText[0] = m_.VerifyText[4] + "=old VELOCITY before movement" + kCR + m_.VerifyText[2] +
                          "=amount of VELOCITY that has been added" + kCR + m_.VerifyText[1] +
                          "=new total VELOCITY added as Newton" + kCR;
@@ -95,7 +94,7 @@ void Engine::LimitSpeeds(StepLocals& step) {
     if (s1 == 0) sign.SetCaption("0");
 
     if (f_.LVLV.Value() == 1 && k == 2) {
-      m_.VerifyText[3] = forms::Masked(m_.LimitedSpeed, kReportMask);
+      m_.VerifyText[3] = readouts::SpeedReport(m_.LimitedSpeed);
       m_.VerifyText[0] = m_.VerifyText[0] + m_.VerifyText[3] + "=new VELOCITY for Einstein" + kCR;
       m_.VerifyText[0] = "Use these VELOCITIES to verify limit on VELOCITY as body #2 " + kCR +
                          "approaches the velocity of light. (Expressed as a proportion of C)" + kCR +

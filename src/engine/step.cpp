@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kPeriodMask = "0.00000000";
 
 // Shown when the arithmetic of a run has left the range of the numbers (extreme time
 // scales); the run cannot go on from there.
@@ -71,8 +71,8 @@ void Engine::CompleteOrbit() {
 
   const double py = m_.ElapsedYears - m_.OrbitStartYears;
   const double pd = m_.ElapsedDays - m_.OrbitStartDays;
-  m_.PeriodDaysLast = forms::Masked(pd, kPeriodMask);
-  m_.PeriodYearsLast = forms::Masked(py, kPeriodMask);
+  m_.PeriodDaysLast = readouts::DaysOrYears(pd);
+  m_.PeriodYearsLast = readouts::DaysOrYears(py);
   if (f_.OpAnnual(0).Value() != 0) {
     f_.TXdayFreq.SetText(m_.PeriodDaysLast);
     f_.TXyearFreq.SetText(m_.PeriodYearsLast);
@@ -83,8 +83,8 @@ void Engine::CompleteOrbit() {
   m_.OrbitStartDays = m_.ElapsedDays;
   m_.PeriodSumDays = m_.PeriodSumDays + pd;
 
-  m_.PeriodDaysAvg = forms::Masked(m_.PeriodSumDays / m_.OrbitCount, kPeriodMask);
-  m_.PeriodYearsAvg = forms::Masked(m_.PeriodSumYears / m_.OrbitCount, kPeriodMask);
+  m_.PeriodDaysAvg = readouts::DaysOrYears(m_.PeriodSumDays / m_.OrbitCount);
+  m_.PeriodYearsAvg = readouts::DaysOrYears(m_.PeriodSumYears / m_.OrbitCount);
   if (f_.OpAnnual(1).Value() != 0) {
     f_.TXdayFreq.SetText(m_.PeriodDaysAvg);
     f_.TXyearFreq.SetText(m_.PeriodYearsAvg);
@@ -112,6 +112,7 @@ void Engine::ShowQuarterOrbit() {
     f_.TXcalorb.SetText("n/a");
   }
 
+  // The half-orbit period is the clock as it reads now (also readouts::DaysOrYears).
   if (m_.Quadrant == 3 && m_.OrbitCount == 0) {
     m_.PeriodDaysHalf = f_.Laday.Caption();
     m_.PeriodYearsHalf = f_.LaYears.Caption();

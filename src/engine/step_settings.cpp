@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -12,17 +13,10 @@ namespace {
 
 constexpr const char* kProgramTitle = "Qeb";
 constexpr const char* kBufferNotice = "Gravity Velocity Buffer";
-constexpr const char* kFourteenDecimals = "0.00000000000000";
-constexpr const char* kThirteenDecimals = "0.0000000000000";
 constexpr forms::Color kWhite = 0xFFFFFF;
 
 // Kilograms in 10^30 × one solar mass, for the mass tooltip.
 const double kTenPow30 = std::pow(10.0, 30.0);
-
-// A number shown through its blank-led 15-digit text and then the mask.
-std::string TwoStage(double value, const char* mask) { return forms::MaskedFifteenDigits(value, mask); }
-std::string FourteenDecimals(double value) { return TwoStage(value, kFourteenDecimals); }
-std::string ThirteenDecimals(double value) { return TwoStage(value, kThirteenDecimals); }
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -112,14 +106,14 @@ bool Engine::ShowBodyReadouts(int16_t b) {
   }
 
   forms::Control& volight = f_.TXvolight(b);
-  volight.SetText(memo_.speedText[b].Of(speed, FourteenDecimals));
+  volight.SetText(memo_.speedText[b].Of(speed, readouts::BodyFigure));
   volight.SetToolTipText(memo_.speedTip[b].Of(speed, forms::NumText));
   forms::Control& mass = f_.TXmass(b);
-  mass.SetText(memo_.massText[b].Of(m_.Mass[b], FourteenDecimals));
+  mass.SetText(memo_.massText[b].Of(m_.Mass[b], readouts::BodyFigure));
   mass.SetToolTipText(memo_.massTip[b].Of(m_.Mass[b], [](double v) {
     return forms::NumTextBlankLed(kTenPow30 * (v * 1.98855)) + " kg";
   }));
-  f_.TXspin(b).SetText(memo_.spinText[b].Of(m_.SpinRate[b], FourteenDecimals));
+  f_.TXspin(b).SetText(memo_.spinText[b].Of(m_.SpinRate[b], readouts::BodyFigure));
 
   // "Vrask's Tolvan Theory", hidden in the design: speed beyond light turns into spin
   // and mass loss.
@@ -132,8 +126,8 @@ bool Engine::ShowBodyReadouts(int16_t b) {
     total = speed + edge;
   }
 
-  f_.TXspinC(b).SetText(memo_.edgeText[b].Of(edge, ThirteenDecimals));
-  f_.TXspinT(b).SetText(memo_.totalText[b].Of(total, ThirteenDecimals));
+  f_.TXspinC(b).SetText(memo_.edgeText[b].Of(edge, readouts::SurfaceSpeed));
+  f_.TXspinT(b).SetText(memo_.totalText[b].Of(total, readouts::SurfaceSpeed));
   return true;
 }
 

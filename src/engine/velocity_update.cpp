@@ -5,14 +5,13 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 
 namespace engine {
 
 namespace {
 
-std::string ErrText(double v) { return forms::Masked(v, "000.000000000"); }
-std::string ErrTip(double v) { return forms::Masked(v, "000.00000000000000"); }
 
 // The free drawing area between the panels, in twips: the edge tests and the values
 // a body is put back to.
@@ -41,12 +40,12 @@ bool Engine::UpdateVelocities(StepLocals& step) {
       return false;
     }
     forms::Control& err = f_.TXtimErr(k);
-    err.SetText(memo_.errText[k].Of(m_.MoveErr[k], ErrText));
-    err.SetToolTipText(memo_.errTip[k].Of(m_.MoveErr[k], ErrTip));
+    err.SetText(memo_.errText[k].Of(m_.MoveErr[k], readouts::MoveError));
+    err.SetToolTipText(memo_.errTip[k].Of(m_.MoveErr[k], readouts::MoveErrorTip));
     if (m_.MoveErr[k] > m_.MoveErrMax[k]) m_.MoveErrMax[k] = m_.MoveErr[k];
     forms::Control& errMax = f_.TxMerr(k);
-    errMax.SetText(memo_.errMaxText[k].Of(m_.MoveErrMax[k], ErrText));
-    errMax.SetToolTipText(memo_.errMaxTip[k].Of(m_.MoveErrMax[k], ErrTip));
+    errMax.SetText(memo_.errMaxText[k].Of(m_.MoveErrMax[k], readouts::MoveError));
+    errMax.SetToolTipText(memo_.errMaxTip[k].Of(m_.MoveErrMax[k], readouts::MoveErrorTip));
 
     const double limit = memo_.endLimit.Read(f_.TXender);
     if (f_.Chender.Value() == 1 && m_.MoveErr[k] > limit) m_.EventCode = 99;

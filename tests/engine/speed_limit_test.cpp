@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
@@ -50,7 +51,7 @@ TEST_F(SpeedLimit, SpeedsAddRelativisticallyWhenTicked) {
   EXPECT_EQ(sim.kvora.CDsr.BackColor(), kGreen);
   EXPECT_TRUE(sim.kvora.CDsr.Visible());
   // The difference passes through its 15-digit text before the 18-decimal mask.
-  const std::string shown = forms::MaskedText(" 0.253846153846154", "0.000000000000000000");
+  const std::string shown = engine::readouts::SpeedReportFifteenDigits(0.253846153846154);
   EXPECT_EQ(shown.substr(0, 16), "0.25384615384615");
   EXPECT_EQ(sim.state.SpecRelNote,
             shown + " difference between Newton and Einstein Velocity; or exactly: 0.253846153846154");

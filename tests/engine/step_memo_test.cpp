@@ -4,14 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 #include "step_fixture.h"
 
 namespace step_testing {
 namespace {
 
-std::string FourteenDecimals(double v) { return forms::MaskedText(forms::NumTextBlankLed(v), "0.00000000000000"); }
-std::string ThirteenDecimals(double v) { return forms::MaskedText(forms::NumTextBlankLed(v), "0.0000000000000"); }
 std::string Whole(double v) { return forms::NumText(forms::IntPart(v)); }
 std::string Simple(double v, const forms::Control& chNum) {
   if (chNum.Value() == 0 || v < 100000) return Whole(v);
@@ -60,21 +59,21 @@ class StepMemo : public StepTest {
     for (int b = 1; b <= 2; ++b) {
       const double speed = std::sqrt(vx[b] * vx[b] + vy[b] * vy[b]) * (m.IterPerSec / m.LightSpeed);
       const double edge = std::abs(m.TwoPi * spin[b] * rad[b] * m.IterPerSec / m.LightSpeed) * m.TimeScale;
-      EXPECT_EQ(f.TXvolight(b).Text(), FourteenDecimals(speed)) << b;
+      EXPECT_EQ(f.TXvolight(b).Text(), engine::readouts::BodyFigure(speed)) << b;
       EXPECT_EQ(f.TXvolight(b).ToolTipText(), forms::NumText(speed)) << b;
-      EXPECT_EQ(f.TXmass(b).Text(), FourteenDecimals(m.Mass[b])) << b;
+      EXPECT_EQ(f.TXmass(b).Text(), engine::readouts::BodyFigure(m.Mass[b])) << b;
       EXPECT_EQ(f.TXmass(b).ToolTipText(),
                 forms::NumTextBlankLed(std::pow(10.0, 30.0) * (m.Mass[b] * 1.98855)) + " kg")
           << b;
-      EXPECT_EQ(f.TXspin(b).Text(), FourteenDecimals(spin[b])) << b;
-      EXPECT_EQ(f.TXspinC(b).Text(), ThirteenDecimals(edge)) << b;
-      EXPECT_EQ(f.TXspinT(b).Text(), ThirteenDecimals(speed + edge)) << b;
-      EXPECT_EQ(f.TXtimErr(b).Text(), forms::Masked(m.MoveErr[b], "000.000000000")) << b;
-      EXPECT_EQ(f.TXtimErr(b).ToolTipText(), forms::Masked(m.MoveErr[b], "000.00000000000000")) << b;
-      EXPECT_EQ(f.TxMerr(b).Text(), forms::Masked(m.MoveErrMax[b], "000.000000000")) << b;
-      EXPECT_EQ(f.TxMerr(b).ToolTipText(), forms::Masked(m.MoveErrMax[b], "000.00000000000000")) << b;
+      EXPECT_EQ(f.TXspin(b).Text(), engine::readouts::BodyFigure(spin[b])) << b;
+      EXPECT_EQ(f.TXspinC(b).Text(), engine::readouts::SurfaceSpeed(edge)) << b;
+      EXPECT_EQ(f.TXspinT(b).Text(), engine::readouts::SurfaceSpeed(speed + edge)) << b;
+      EXPECT_EQ(f.TXtimErr(b).Text(), engine::readouts::MoveError(m.MoveErr[b])) << b;
+      EXPECT_EQ(f.TXtimErr(b).ToolTipText(), engine::readouts::MoveErrorTip(m.MoveErr[b])) << b;
+      EXPECT_EQ(f.TxMerr(b).Text(), engine::readouts::MoveError(m.MoveErrMax[b])) << b;
+      EXPECT_EQ(f.TxMerr(b).ToolTipText(), engine::readouts::MoveErrorTip(m.MoveErrMax[b])) << b;
       if (m.Mass[b] > 2.6) {
-        EXPECT_EQ(f.TXrad(b).Text(), forms::Masked(forms::Val(f.TXschwarz.Text()) * m.Mass[b], "0.00")) << b;
+        EXPECT_EQ(f.TXrad(b).Text(), engine::readouts::HorizonRadius(forms::Val(f.TXschwarz.Text()) * m.Mass[b])) << b;
       }
     }
 
@@ -88,13 +87,13 @@ class StepMemo : public StepTest {
     EXPECT_EQ(f.TxTmax.ToolTipText(), forms::NumText(m.TotalMax));
     EXPECT_EQ(f.TXdif.Text(), Simple(m.TotalMax - m.TotalMin, f.ChNum));
     EXPECT_EQ(f.TXdif.ToolTipText(), forms::NumText(m.TotalMax - m.TotalMin));
-    EXPECT_EQ(f.TXperdif.Text(), forms::Masked(m.TotalPerDif, "00.000"));
-    EXPECT_EQ(f.TXperOdif.Text(), forms::Masked(m.OrbitPerDif, "00.000"));
+    EXPECT_EQ(f.TXperdif.Text(), engine::readouts::DriftPercent(m.TotalPerDif));
+    EXPECT_EQ(f.TXperOdif.Text(), engine::readouts::DriftPercent(m.OrbitPerDif));
 
     const double gravSpeed = forms::Val(f.TXGspeed.Text()) * m.LightSpeed;
-    EXPECT_EQ(f.TXdelay.Text(), forms::Masked(m.PairDist / gravSpeed, "0.000000"));
+    EXPECT_EQ(f.TXdelay.Text(), engine::readouts::DelaySeconds(m.PairDist / gravSpeed));
     EXPECT_EQ(f.TXitd.Text(), forms::NumText(forms::IntPart(m.DelayIters)));
-    EXPECT_EQ(f.TXerr.Text(), forms::Masked(m.DelayErr, "00.0"));
+    EXPECT_EQ(f.TXerr.Text(), engine::readouts::DelayErrorPercent(m.DelayErr));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 #include "step_fixture.h"
 
@@ -122,8 +123,8 @@ TEST_F(StepOrbit, PeriodsOfCompletedOrbits) {
   m.ElapsedDays = 54.7;
   m.ElapsedYears = 0.15;
   Walk({1});
-  EXPECT_EQ(m.PeriodDaysLast, forms::Masked(54.7 - 27.321661, "0.00000000"));
-  EXPECT_EQ(m.PeriodDaysAvg, forms::Masked((27.321661 + (54.7 - 27.321661)) / 2, "0.00000000"));
+  EXPECT_EQ(m.PeriodDaysLast, engine::readouts::DaysOrYears(54.7 - 27.321661));
+  EXPECT_EQ(m.PeriodDaysAvg, engine::readouts::DaysOrYears((27.321661 + (54.7 - 27.321661)) / 2));
   EXPECT_EQ(m.PeriodYearsAvg, "0.07500000");
   EXPECT_EQ(f.TXdayFreq.Text(), m.PeriodDaysAvg);
   EXPECT_EQ(f.TXyearFreq.Text(), "0.07500000");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/readout_formats.h"
 #include "forms/numbers.h"
 #include "step_fixture.h"
 
@@ -142,9 +143,9 @@ TEST_F(StepSettings, BodyReadoutsShowSpeedMassAndSpin) {
   EXPECT_EQ(f.TXmass(1).ToolTipText(), " 5.9722997112E+24 kg");
   EXPECT_EQ(f.TXspin(1).Text(), "0.00100000000000");
   const double edge = std::abs(6.28318530717958 * 0.001 * 6378 * (100000 / 1500.0) / 299792.458) * 100;
-  EXPECT_EQ(f.TXspinC(1).Text(), forms::MaskedText(forms::NumTextBlankLed(edge), "0.0000000000000"));
+  EXPECT_EQ(f.TXspinC(1).Text(), engine::readouts::SurfaceSpeed(edge));
   EXPECT_EQ(f.TXspinT(1).Text(),
-            forms::MaskedText(forms::NumTextBlankLed(speed + edge), "0.0000000000000"));
+            engine::readouts::SurfaceSpeed(speed + edge));
 }
 
 TEST_F(StepSettings, TheSpinEdgeSpeedCarriesTheTimeScale) {
@@ -220,11 +221,11 @@ TEST_F(StepSettings, AfterTheTolvanTheoryActsTheEdgeSpeedLacksTheTimeScale) {
   const double newSpin = spin - (1 * e * m.LightSpeed) / (m.TwoPi * 1000 * m.IterPerSec);
   // (Loop E's spin transfer of the same theory turns the spin again after the read-outs.)
   const double edge = std::abs(m.TwoPi * newSpin * 1000 * m.IterPerSec / m.LightSpeed);
-  EXPECT_EQ(f.TXspinC(2).Text(), forms::MaskedText(forms::NumTextBlankLed(edge), "0.0000000000000"));
+  EXPECT_EQ(f.TXspinC(2).Text(), engine::readouts::SurfaceSpeed(edge));
   EXPECT_EQ(f.TXspinT(2).Text(),
-            forms::MaskedText(forms::NumTextBlankLed(speed + edge), "0.0000000000000"));
+            engine::readouts::SurfaceSpeed(speed + edge));
   EXPECT_NE(f.TXspinC(2).Text(),
-            forms::MaskedText(forms::NumTextBlankLed(edge * m.TimeScale), "0.0000000000000"));
+            engine::readouts::SurfaceSpeed(edge * m.TimeScale));
 }
 
 TEST_F(StepSettings, TheLoopsGoNoFurtherThanSlot2) {

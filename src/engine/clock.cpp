@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
+#include "panel/palette.h"
 
 namespace engine {
 
@@ -71,8 +72,7 @@ void Engine::TikTok() {
     if (m_.EventCode != end.code) continue;
     forms::Control& chirp = f_.LaChirp(1);
     chirp.SetCaption(end.text);
-    chirp.SetForeColor(f_.TXGspeed.ForeColor());
-    chirp.SetBackColor(f_.FraSpin.BackColor());
+    ColourAlarm(f_, chirp);
     f_.Ti.SetEnabled(false);
     // The limit that was exceeded is where the user can raise it.
     if (end.code == 99) f_.TXender.SetFocus();

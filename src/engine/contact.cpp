@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "forms/numbers.h"
+#include "panel/palette.h"
 
 namespace engine {
 
@@ -29,8 +30,7 @@ Engine::Pull Engine::ContactPull(int16_t i, int16_t j, double dx, double r, doub
   if (f_.ChHit.Value() == 1) m_.EventCode = 77;
   forms::Control& chirp = f_.LaChirp(1);
   chirp.SetCaption("Bodies have impacted.");
-  chirp.SetForeColor(f_.TXGspeed.ForeColor());
-  chirp.SetBackColor(f_.FraSpin.BackColor());
+  ColourAlarm(f_, chirp);
   m_.SpinRate[1] = 0;
   m_.SpinRate[2] = 0;
   return Pull::Adds;

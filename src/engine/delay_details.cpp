@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
+#include "panel/palette.h"
 
 namespace engine {
 
@@ -15,8 +16,7 @@ void Engine::DisCalc() {
     return;
   }
   f_.FrameGD.SetVisible(true);
-  f_.LaChirp(2).SetForeColor(f_.TXerr.ForeColor());
-  f_.LaChirp(2).SetBackColor(f_.TXerr.BackColor());
+  ColourQuiet(f_, f_.LaChirp(2));
 
   std::string text[3];
   for (int i = 1; i <= 2; ++i) {

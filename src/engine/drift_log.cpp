@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
+#include "panel/palette.h"
 
 namespace engine {
 namespace {
@@ -109,8 +110,7 @@ void Engine::Drifter() {
   } else if (!driftLogFailureTold_) {
     driftLogFailureTold_ = true;
     f_.LaChirp(1).SetCaption("Drift log could not be written: " + m_.DriftFile);
-    f_.LaChirp(1).SetForeColor(f_.TXGspeed.ForeColor());
-    f_.LaChirp(1).SetBackColor(f_.FraSpin.BackColor());
+    ColourAlarm(f_, f_.LaChirp(1));
   }
 
   m_.PrevOrbitMax = m_.OrbitMax;

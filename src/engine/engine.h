@@ -4,6 +4,7 @@
 // Its handlers are bound to the main window's controls by the simulator; the step
 // reads its settings straight from those controls.
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/mod_qeb.h"
@@ -12,6 +13,9 @@
 #include "panel/kvora_form.h"
 
 namespace engine {
+
+// Whether a number of the state can go on into the step: an overflow stops the run.
+inline bool Finite(double v) { return std::isfinite(v); }
 
 // Working values one step hands from phase to phase; fresh (all 0) at every step.
 struct StepLocals {

@@ -8,14 +8,13 @@
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
+#include "panel/palette.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kDelayError = "Gravity Delay - infinite - div by zero ERROR";
-
-bool Finite(double v) { return std::isfinite(v); }
 
 // The delayed row as a ring index. The ring is not wrapped backwards: a row before 0
 // reads row 0; a row past the last one in use (a negative delay) reads that last row.
@@ -138,8 +137,7 @@ Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, cons
   } else {
     forms::Control& chirp = f_.LaChirp(2);
     chirp.SetCaption(kDelayError);
-    chirp.SetForeColor(f_.TXGspeed.ForeColor());
-    chirp.SetBackColor(f_.FraSpin.BackColor());
+    ColourAlarm(f_, chirp);
   }
 
   if (f_.OpGD(0).Value() != 0) {

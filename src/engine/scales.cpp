@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "panel/palette.h"
 
 namespace engine {
 
@@ -62,15 +63,7 @@ void Engine::OpDist_Click(int16_t index) {
 
   m_.ScaleIndex = index;
 
-  for (int k = 0; k <= 16; ++k) {
-    forms::Control& option = f_.OpDist(k);
-    option.SetForeColor(f_.TXperdif.ForeColor());
-    option.SetBackColor(f_.TXperdif.BackColor());
-    if (option.Value() != 0) {
-      option.SetForeColor(f_.Label3.ForeColor());
-      option.SetBackColor(f_.FraSpin.BackColor());
-    }
-  }
+  MarkSelectedOption(f_, f_.OpDist, 16);
 
   m_.KmPerTwip = index < 9 ? std::pow(10.0, index) : kDoubledKmPerTwip[index - 9];
 

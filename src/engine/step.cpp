@@ -7,18 +7,16 @@
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
+#include "panel/palette.h"
 
 namespace engine {
 
 namespace {
 
-
 // Shown when the arithmetic of a run has left the range of the numbers (extreme time
 // scales); the run cannot go on from there.
 constexpr const char* kOverflowMessage =
     "Numbers have overflowed at this time scale.\rScenario Ends.";
-
-bool Finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
@@ -149,8 +147,7 @@ bool Engine::BodiesAreFinite() const {
 void Engine::StopForOverflow() {
   forms::Control& chirp = f_.LaChirp(1);
   chirp.SetCaption(kOverflowMessage);
-  chirp.SetForeColor(f_.TXGspeed.ForeColor());
-  chirp.SetBackColor(f_.FraSpin.BackColor());
+  ColourAlarm(f_, chirp);
   f_.Ti.SetEnabled(false);
 }
 

@@ -18,8 +18,6 @@ constexpr forms::Color kWhite = 0xFFFFFF;
 // Kilograms in 10^30 × one solar mass, for the mass tooltip.
 const double kTenPow30 = std::pow(10.0, 30.0);
 
-bool Finite(double v) { return std::isfinite(v); }
-
 }  // namespace
 
 // Phase 6: the speed of gravity, friction and exponent of this step, and the white

@@ -5,6 +5,7 @@
 #include "engine/readout_formats.h"
 #include "engine/pc_rate.h"
 #include "forms/numbers.h"
+#include "panel/palette.h"
 
 namespace engine {
 
@@ -20,15 +21,7 @@ void Engine::Optime_Click(int16_t index) {
     m_.MoveErrMax[2] = 0;
   }
 
-  for (int k = 0; k <= 17; ++k) {
-    forms::Control& option = f_.Optime(k);
-    option.SetForeColor(f_.TXperdif.ForeColor());
-    option.SetBackColor(f_.TXperdif.BackColor());
-    if (option.Value() != 0) {
-      option.SetForeColor(f_.Label3.ForeColor());
-      option.SetBackColor(f_.FraSpin.BackColor());
-    }
-  }
+  MarkSelectedOption(f_, f_.Optime, 17);
 
   // Thousands and millions of years are only worth showing at the coarsest scales.
   f_.FraMil.SetVisible(index > 10);

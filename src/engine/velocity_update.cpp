@@ -7,11 +7,11 @@
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
+#include "panel/palette.h"
 
 namespace engine {
 
 namespace {
-
 
 // The free drawing area between the panels, in twips: the edge tests and the values
 // a body is put back to.
@@ -19,8 +19,6 @@ constexpr double kLeftEdge = 2640, kLeftBack = 2650;
 constexpr double kRightEdge = 12600, kRightBack = 12570;
 constexpr double kTopEdge = 0, kTopBack = 530;
 constexpr double kBottomEdge = 9000, kBottomBack = 8970;
-
-bool Finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
@@ -118,8 +116,7 @@ void Engine::KeepOnScreen(int16_t k) {
         m_.EventCode = 11;
         forms::Control& chirp = f_.LaChirp(1);
         chirp.SetCaption("Distance scale has changed to \r" + f_.OpDist(option).Caption());
-        chirp.SetForeColor(f_.TXerr.ForeColor());
-        chirp.SetBackColor(f_.TXerr.BackColor());
+        ColourQuiet(f_, chirp);
         f_.surface.Cls();
       }
     }

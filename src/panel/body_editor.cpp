@@ -2,6 +2,7 @@
 // mass and on/off switch are shown and edited, typed in ("num") or moved with two
 // scroll bars ("visual").
 #include "forms/numbers.h"
+#include "panel/palette.h"
 #include "panel/panel.h"
 
 namespace panel {
@@ -91,7 +92,7 @@ void Panel::Opadd_Click(int16_t index) {
     f_.TXTp(i).SetLocked(visual);
     f_.TXTp(i).SetVisible(true);
   }
-  ShowChosenOption(f_.Opadd);
+  ShowChosenOption(f_, f_.Opadd);
 }
 
 void Panel::Hsp_Change(int16_t index) {

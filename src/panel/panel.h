@@ -86,10 +86,6 @@ class Panel {
   int16_t EditedBody() const;
   static bool EditorReaches(int16_t body);
 
-  // Two-way choices (OpGD, Opadd): the selected option in the highlight colours of
-  // TXGspeed, the other in the quiet colours of TXerr.
-  void ShowChosenOption(forms::ControlArray& pair);
-
   // Web links: opens one page in the browser, or says why it could not.
   void OpenPage(const std::string& address);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/numbers.h"
+#include "panel/palette.h"
 #include "panel/panel.h"
 
 namespace panel {
@@ -37,8 +38,7 @@ void Panel::Cosmos_Click(int16_t index) {
     // Any change of the physics restarts the delayed-gravity history.
     m_.HistIndex = 1;
     chirp.SetCaption("Information regarding gravity delay may appear here.");
-    chirp.SetForeColor(f_.TXerr.ForeColor());
-    chirp.SetBackColor(f_.TXerr.BackColor());
+    ColourQuiet(f_, chirp);
     if (Val(f_.TXGspeed.Text()) == 0) {
       // Gravity cannot be delayed at speed 0: start at the speed of light.
       f_.TXGspeed.SetText("1");
@@ -47,8 +47,7 @@ void Panel::Cosmos_Click(int16_t index) {
   } else {
     // General Relativity off: the gravity-delay controls go back to their idle state.
     f_.Cosmos(3).SetValue(0);
-    chirp.SetForeColor(f_.TXerr.ForeColor());
-    chirp.SetBackColor(f_.TXerr.BackColor());
+    ColourQuiet(f_, chirp);
     f_.HSgrav.SetValue(0);
     f_.TXGspeed.SetText("0");
     chirp.SetCaption("General Relativity is currently not active See 'Physical Cosmology' options.");
@@ -90,17 +89,7 @@ void Panel::TXGspeed_LostFocus() {
   }
 }
 
-void Panel::OpGD_Click(int16_t /*index*/) { ShowChosenOption(f_.OpGD); }
-
-void Panel::ShowChosenOption(forms::ControlArray& pair) {
-  const bool second = pair(1).Value() == 1;
-  forms::Control& chosen = second ? pair(1) : pair(0);
-  forms::Control& other = second ? pair(0) : pair(1);
-  chosen.SetBackColor(f_.TXGspeed.BackColor());
-  chosen.SetForeColor(f_.TXGspeed.ForeColor());
-  other.SetBackColor(f_.TXerr.BackColor());
-  other.SetForeColor(f_.TXerr.ForeColor());
-}
+void Panel::OpGD_Click(int16_t /*index*/) { ShowChosenOption(f_, f_.OpGD); }
 
 void Panel::CDsr_Click() {
   host_.MsgBox(m_.SpecRelNote, forms::MsgIcon::None,

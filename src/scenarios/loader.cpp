@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/numbers.h"
+#include "panel/palette.h"
 #include "scenarios/scenario_library.h"
 
 namespace scenarios {
@@ -58,8 +59,7 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   m_.PrevQuadrant = 0;
   m_.Quadrant = 0;
   f_.LaChirp(1).SetCaption("Scenario information may appear here.");
-  f_.LaChirp(1).SetForeColor(f_.TXerr.ForeColor());
-  f_.LaChirp(1).SetBackColor(f_.TXerr.BackColor());
+  ColourQuiet(f_, f_.LaChirp(1));
   f_.Chdetails.SetValue(0);
   f_.ChspinD.SetValue(0);
   f_.CHac.SetVisible(true);

@@ -1,0 +1,25 @@
+#pragma once
+// The looks the program borrows from controls of the main window's design: the status
+// labels' alarm and quiet colours, the highlight of a chosen option, and the marking of
+// the selected scale option. Each look is written here only.
+#include "forms/control.h"
+#include "forms/control_array.h"
+#include "panel/kvora_form.h"
+
+namespace panel {
+
+// Alarm: the end of a run, an overflow, an error (the gravity-speed box's text on the
+// physics frame's background).
+void ColourAlarm(KvoraForm& f, forms::Control& label);
+// Quiet: notes and the resting state (the colours of the delay error box).
+void ColourQuiet(KvoraForm& f, forms::Control& label);
+
+// Two-way choices (OpGD, Opadd): the selected option in the colours of the gravity-speed
+// box, the other quiet.
+void ShowChosenOption(KvoraForm& f, forms::ControlArray& pair);
+
+// The distance and time options 0..last: every one in the resting colours of the drift
+// box, then the selected one in the "Physical Cosmology" colours.
+void MarkSelectedOption(KvoraForm& f, forms::ControlArray& options, int last);
+
+}  // namespace panel

@@ -16,12 +16,13 @@
 
 namespace engine {
 
-struct ModQeb {
-  ModQeb() = default;
-  ModQeb(const ModQeb&) = delete;
-  ModQeb& operator=(const ModQeb&) = delete;
+// Each family of the state is a small type of its own, and ModQeb is all of them, so
+// every field keeps its design name (m.Iterations, m.PosX) while each family knows how
+// a scenario load puts it back (ResetForLoad). The loader composes these resets; the
+// fields a load leaves alone keep their values into the next run.
 
-  // BodyTable: ten body slots as parallel arrays; km, km per iteration, solar masses.
+// BodyTable: ten body slots as parallel arrays; km, km per iteration, solar masses.
+struct BodyTable {
   std::array<double, 10> PosX{};
   std::array<double, 10> PosY{};  // grows downwards, as on the screen
   std::array<double, 10> VelX{};
@@ -30,7 +31,19 @@ struct ModQeb {
   std::array<double, 10> BodyType{};   // 1 body 1, 2 body 2, 3 slots 3..9, slot 0 keeps 0
   std::array<int16_t, 10> BodyOff{};   // 1 = switched off
 
-  // PairState: per-body state of the drawn pair, slots 0..2 (slot 0 is never used).
+  // Bodies 1 and 2 on, the further slots off.
+  void ResetForLoad() {
+    BodyType[1] = 1;
+    BodyType[2] = 2;
+    BodyOff[1] = 0;
+    BodyOff[2] = 0;
+    for (int slot = 3; slot <= 9; ++slot) BodyType[slot] = 3;
+    for (int slot = 3; slot <= 9; ++slot) BodyOff[slot] = 1;
+  }
+};
+
+// PairState: per-body state of the drawn pair, slots 0..2 (slot 0 is never used).
+struct PairState {
   std::array<double, 3> ScreenX{};  // twips
   std::array<double, 3> ScreenY{};
   std::array<double, 3> LastDotX{};  // whole twips of the last dot drawn
@@ -49,7 +62,14 @@ struct ModQeb {
   SurfaceTable SurfX{};
   SurfaceTable SurfY{};
 
-  // DelayRing: the history rows (through the Hist* accessors below) and the delay.
+  void ResetForLoad() {
+    MoveErrMax[1] = 0;
+    MoveErrMax[2] = 0;
+  }
+};
+
+// DelayRing: the history rows (through the Hist* accessors below) and the delay.
+struct DelayHistory {
   double HistIndex = 0;  // row written by the current step, 0..999999
   double HistWraps = 0;  // times the row index wrapped to 0
   double DelayIters = 0;
@@ -66,14 +86,30 @@ struct ModQeb {
   void SetHistParity(int row, int body, float v) { ring_.SetHistParity(row, body, v); }
   void ClearHistPositions(int first, int last) { ring_.ClearPositions(first, last); }
 
-  // ScreenView: screen twips = km / KmPerTwip + origin.
+  // A load starts the history afresh; rows beyond the first 30000 are not cleared, a
+  // run reaches them only after writing them.
+  void ResetForLoad() {
+    ClearHistPositions(0, kClearedRowsOnLoad);
+    HistWraps = 0;
+    HistIndex = 0;
+  }
+
+ private:
+  static constexpr int kClearedRowsOnLoad = 30000;
+  DelayRing ring_;
+};
+
+// ScreenView: screen twips = km / KmPerTwip + origin.
+struct ScreenView {
   double KmPerTwip = 0;
   double OriginX = 0;
   double OriginY = 0;
   float ScaleIndex = 0;  // selected distance option 0..16
   double ScreenWidth = 0;
+};
 
-  // SimClock: time scale, step length and elapsed simulated time.
+// SimClock: time scale, step length and elapsed simulated time.
+struct SimClock {
   double TimeScale = 0;
   double TimeScaleSq = 0;
   double PrevTimeScale = 0;
@@ -88,7 +124,18 @@ struct ModQeb {
   std::string DaysText;
   std::string YearsText;
 
-  // OrbitStats: pair distance, quadrant, orbit count and period bookkeeping.
+  // The clock and the step count start from 0; the time scale stays.
+  void ResetForLoad() {
+    Iterations = 0;
+    ElapsedSecs = 0;
+    ElapsedFrac = 0;
+    ElapsedDays = 0;
+    ElapsedYears = 0;
+  }
+};
+
+// OrbitStats: pair distance, quadrant, orbit count and period bookkeeping.
+struct OrbitStats {
   double PairDist = 0;
   float Quadrant = 0;  // 1..4, 0 before the first decision
   float PrevQuadrant = 0;
@@ -115,7 +162,28 @@ struct ModQeb {
   std::string PeriodDaysHalf;
   std::string PeriodYearsHalf;
 
-  // DriftData: the drift table and the pieces of one drift-log record.
+  // No orbit and no period yet; "Pause after orbit" waits for the first. The distances
+  // are set when the run starts.
+  void ResetForLoad() {
+    Quadrant = 0;
+    PrevQuadrant = 0;
+    OrbitCount = 0;
+    PauseAtOrbit = 1;
+    OrbitStartDays = 0;
+    OrbitStartYears = 0;
+    PeriodSumDays = 0;
+    PeriodSumYears = 0;
+    PeriodDaysLast.clear();
+    PeriodYearsLast.clear();
+    PeriodDaysAvg.clear();
+    PeriodYearsAvg.clear();
+    PeriodDaysHalf.clear();
+    PeriodYearsHalf.clear();
+  }
+};
+
+// DriftData: the drift table and the pieces of one drift-log record.
+struct DriftData {
   std::array<std::array<double, 9>, 4> OrbitMinMax{};  // (0 min / 1 max, orbit 1..8)
   double PrevOrbitMin = 0;
   double PrevOrbitMax = 0;
@@ -131,7 +199,18 @@ struct ModQeb {
   std::string MiDiZap;
   std::string MaDiZap;
 
-  // PhysParams: constants and the gravity-law parameters.
+  // An empty drift table and no time-scale changes logged.
+  void ResetForLoad() {
+    TimeRateLog.clear();
+    for (int n = 1; n <= 8; ++n) {
+      OrbitMinMax[1][n] = 0;
+      OrbitMinMax[0][n] = 0;
+    }
+  }
+};
+
+// PhysParams: constants and the gravity-law parameters.
+struct PhysParams {
   double LightSpeed = 0;
   double GravConst = 0;
   double GravStep = 0;
@@ -142,32 +221,81 @@ struct ModQeb {
   double DecayedMass = 0;
   double LostMomentum = 0;
 
-  // RunStatus: what is loaded and what happened in the run.
+  // The gravitational constant a scenario starts from unless its block sets its own.
+  static constexpr double kDefaultGravConst = 2986.1419014;
+  void ResetForLoad() {
+    GravConst = kDefaultGravConst;
+    DecayedMass = 0;
+    LostMomentum = 0;
+  }
+};
+
+// RunStatus: what is loaded and what happened in the run.
+struct RunStatus {
   float ScenarioNum = 0;
   float LastScenario = 0;
   float EventCode = 0;  // 0, 11, 55, 66, 67, 77, 99
   std::string TickStatus;
   float ImpactFlag = 0;  // 6 when the pair touched in this step
 
-  // UserSettings: numbers copied from text boxes at run start, and the display mode.
+  void ResetForLoad(int16_t scenario) {
+    ScenarioNum = scenario;
+    EventCode = 0;
+    TickStatus.clear();
+  }
+};
+
+// UserSettings: numbers copied from text boxes at run start, and the display mode.
+struct UserSettings {
   int16_t PlanetCount = 0;
   int16_t MinorRadius = 0;
   int16_t MajorRadius = 0;
   int16_t TagPlanet = 0;
   float HorizonMode = 0;  // 8 surface ring, 7 tracks only
+};
 
-  // LimitCheck: results of the speed limit.
+// LimitCheck: results of the speed limit.
+struct LimitCheck {
   double LimitedSpeed = 0;
   std::string SpecRelNote;
   std::array<std::string, 5> VerifyText{};
+};
 
-  // Working values of single procedures: the idle timer's counter and the surface ring.
+// Working values of single procedures: the idle timer's counter and the surface ring.
+struct WorkingValues {
   int16_t SeedCounter = 0;
   double SurfPoints = 0;
   double ScreenRadius = 0;  // twips
+};
 
- private:
-  DelayRing ring_;
+struct ModQeb : BodyTable,
+                PairState,
+                DelayHistory,
+                ScreenView,
+                SimClock,
+                OrbitStats,
+                DriftData,
+                PhysParams,
+                RunStatus,
+                UserSettings,
+                LimitCheck,
+                WorkingValues {
+  ModQeb() = default;
+  ModQeb(const ModQeb&) = delete;
+  ModQeb& operator=(const ModQeb&) = delete;
+
+  // What a scenario load puts back before the scenario's own block runs: every family
+  // that one run leaves behind.
+  void ResetForLoad(int16_t scenario) {
+    BodyTable::ResetForLoad();
+    PairState::ResetForLoad();
+    DelayHistory::ResetForLoad();
+    SimClock::ResetForLoad();
+    OrbitStats::ResetForLoad();
+    DriftData::ResetForLoad();
+    PhysParams::ResetForLoad();
+    RunStatus::ResetForLoad(scenario);
+  }
 };
 
 }  // namespace engine

@@ -12,11 +12,6 @@
 
 namespace scenarios {
 
-namespace {
-constexpr double kDefaultGravConst = 2986.1419014;
-constexpr int kClearedHistoryRows = 30000;
-}  // namespace
-
 void ScenarioLibrary::CDp_Click(int16_t index) {
   ResetRun(index);
   if (const Scenario* scenario = FindScenario(index)) RunBlock(*scenario);
@@ -32,32 +27,15 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   f_.Ti.SetEnabled(false);
   f_.ChHit.SetValue(1);
   f_.ChNum.SetValue(0);
-  m_.PeriodYearsLast = "";
-  m_.PeriodDaysLast = "";
-  m_.PeriodDaysAvg = "";
-  m_.PeriodYearsAvg = "";
-  m_.PeriodDaysHalf = "";
-  m_.PeriodYearsHalf = "";
   panel_.PawsOff();  // closes the body editor and its blink timer if a pause was open
-  m_.TickStatus = "";
   f_.TXdayFreq.SetText("~");
   f_.TXyearFreq.SetText("~");
-  m_.ElapsedYears = 0;
-  m_.ElapsedDays = 0;
-  m_.OrbitStartYears = 0;
-  m_.OrbitStartDays = 0;
-  m_.PeriodSumYears = 0;
-  m_.PeriodSumDays = 0;
-  m_.PauseAtOrbit = 1;
   f_.Chalt.SetValue(0);
   f_.ChOrbit.SetValue(0);
   // The hidden option 18 clears the visible time options, so the block's own option is
   // always a change and its handler always runs. A user-fixed time scale stays.
   if (f_.Chuser.Value() == 0) f_.Optime(18).SetValue(1);
-  m_.TimeRateLog = "";
   f_.OpGD(0).SetValue(1);
-  m_.PrevQuadrant = 0;
-  m_.Quadrant = 0;
   f_.LaChirp(1).SetCaption("Scenario information may appear here.");
   ColourQuiet(f_, f_.LaChirp(1));
   f_.Chdetails.SetValue(0);
@@ -67,20 +45,9 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   // Unticking and ticking again runs the drift table's handler at least once.
   f_.ChMinMax.SetValue(0);
   f_.ChMinMax.SetValue(1);
-  m_.MoveErrMax[1] = 0;
-  m_.MoveErrMax[2] = 0;
   f_.TXender.SetText(forms::NumText(5));
-  m_.GravConst = kDefaultGravConst;
-  for (int n = 1; n <= 8; ++n) {
-    f_.LaDrift(n).SetCaption("~");
-    m_.OrbitMinMax[1][n] = 0;
-    m_.OrbitMinMax[0][n] = 0;
-  }
+  for (int n = 1; n <= 8; ++n) f_.LaDrift(n).SetCaption("~");
   for (int k = 0; k <= 4; ++k) f_.LaCosmo(k).SetVisible(false);
-  m_.EventCode = 0;
-  m_.Iterations = 0;
-  m_.OrbitCount = 0;
-  m_.ClearHistPositions(0, kClearedHistoryRows);
   // Each write follows its opposite, so both handlers always run and the load always
   // ends with the surface rings on ("Auto" ticked, "Horizon" unticked).
   f_.Chboo.SetValue(1);
@@ -90,9 +57,7 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   f_.Chboo.SetVisible(true);
   f_.surface.Cls();
   f_.ChDist.SetValue(0);
-  m_.HistWraps = 0;
   f_.LaChirp(0).SetVisible(true);
-  m_.ScenarioNum = index;
   f_.TXschwarz.SetText(forms::NumText(2.94));
   f_.Text3.SetText(forms::NumText(12));
   // The idle animation ends with the first load; its count stays as the seed.
@@ -105,21 +70,11 @@ void ScenarioLibrary::ResetRun(int16_t index) {
       f_.Cosmos(3).Value() == 0 && f_.Cosmos(4).Value() == 0) {
     f_.Cosmos(0).SetValue(1);
   }
-  m_.DecayedMass = 0;
-  m_.ElapsedSecs = 0;
-  m_.ElapsedDays = 0;
-  m_.ElapsedYears = 0;
-  m_.ElapsedFrac = 0;
-  m_.HistIndex = 0;
-  m_.LostMomentum = 0;
   KlikBut();
   f_.CDp(index).SetBackColor(f_.Label7.ForeColor());
-  m_.BodyType[1] = 1;
-  m_.BodyType[2] = 2;
-  m_.BodyOff[1] = 0;
-  m_.BodyOff[2] = 0;
-  for (int slot = 3; slot <= 9; ++slot) m_.BodyType[slot] = 3;
-  for (int slot = 3; slot <= 9; ++slot) m_.BodyOff[slot] = 1;
+  // The state of the previous run, family by family. No handler the writes above run
+  // reads what these resets clear, so they can all come last.
+  m_.ResetForLoad(index);
 }
 
 void ScenarioLibrary::RunBlock(const Scenario& scenario) {

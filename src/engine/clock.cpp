@@ -30,7 +30,9 @@ const EndMessage kEndMessages[] = {
 
 }  // namespace
 
-void Engine::TikTok() {
+// (design name: TikTok) The simulated time a step stands for, the clock read-outs
+// and the end of a run that an event code asks for.
+void Engine::AdvanceClock() {
   if (m_.TimeStep < kUnitsPerSecond) {
     // Below a second per step one carry is all that can be due.
     m_.ElapsedFrac = m_.ElapsedFrac + m_.TimeStep;
@@ -78,10 +80,11 @@ void Engine::TikTok() {
     if (end.code == 99) f_.TXender.SetFocus();
   }
 
-  Horizon();
+  ShowHorizonRadii();
 }
 
-void Engine::Horizon() {
+// (design name: Horizon)
+void Engine::ShowHorizonRadii() {
   // Above 2.6 solar masses a body is taken to be a black hole: its radius is that of
   // its event horizon, in proportion to its mass.
   for (int body = 1; body <= 2; ++body) {

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void Engine::DisCalc() {
+// (design name: DisCalc) The gravity-delay details frame: how far each body is from
+// where its delayed gravity acts.
+void Engine::ShowDelayDetails() {
   if (f_.ChDist.Value() == 0) {
     f_.FrameGD.SetVisible(false);
     return;

@@ -60,12 +60,16 @@ bool WriteLog(const std::string& path, const std::string& text, bool fromScratch
 
 }  // namespace
 
-void Engine::ZeroZapMikm() { m_.MiKmZap = BlankZeros(m_.MiKmText, false); }
-void Engine::ZeroZapMakm() { m_.MaKmZap = BlankZeros(m_.MaKmText, false); }
-void Engine::ZeroZapMiDi() { m_.MiDiZap = BlankZeros(m_.MiDiText, true); }
-void Engine::ZeroZapMaDi() { m_.MaDiZap = BlankZeros(m_.MaDiText, true); }
+// The drift-log columns with their padding zeros blanked (design names: ZeroZapMikm,
+// ZeroZapMakm, ZeroZapMiDi, ZeroZapMaDi).
+void Engine::BlankMinKmZeros() { m_.MiKmZap = BlankZeros(m_.MiKmText, false); }
+void Engine::BlankMaxKmZeros() { m_.MaKmZap = BlankZeros(m_.MaKmText, false); }
+void Engine::BlankMinDriftZeros() { m_.MiDiZap = BlankZeros(m_.MiDiText, true); }
+void Engine::BlankMaxDriftZeros() { m_.MaDiZap = BlankZeros(m_.MaDiText, true); }
 
-void Engine::Drifter() {
+// (design name: Drifter) At each completed orbit: the drift table and one record of
+// the drift log.
+void Engine::RecordOrbitDrift() {
   // A run's first orbit starts the log afresh with a header.
   const bool firstOrbit = m_.OrbitCount == 1;
   std::string out;
@@ -85,14 +89,14 @@ void Engine::Drifter() {
 
   m_.MiKmText = readouts::DriftLogDistance(m_.OrbitMin);
   m_.MaKmText = readouts::DriftLogDistance(m_.OrbitMax);
-  ZeroZapMikm();
-  ZeroZapMakm();
+  BlankMinKmZeros();
+  BlankMaxKmZeros();
   const std::string distances = "min km  " + m_.MiKmZap + "|" + m_.MaKmZap + "  km max ";
 
   m_.MiDiText = DriftText(m_.OrbitMin - m_.PrevOrbitMin);
   m_.MaDiText = DriftText(m_.OrbitMax - m_.PrevOrbitMax);
-  ZeroZapMiDi();
-  ZeroZapMaDi();
+  BlankMinDriftZeros();
+  BlankMaxDriftZeros();
   const std::string drifts = "min dif " + m_.MiDiZap + "|" + m_.MaDiZap + " dif max";
 
   out += std::string(29, ' ') + "  Orbit #" + forms::NumTextBlankLed(m_.OrbitCount) + " drift " + kLineEnd;

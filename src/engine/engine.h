@@ -40,24 +40,24 @@ class Engine {
   void TXt_LostFocus();
 
   // Run start, the step, track repair.
-  void Command2_Click();
+  void Command2_Click();   // "Go"
   void Ti_Timer();
-  void CDrepair_Click();
+  void CDrepair_Click();   // "o": redraws the tracks
 
   // Phases of the step that live in files of their own.
-  void LimitSpeeds(StepLocals& step);  // Loop E: speed limit and its verification
+  void LimitSpeeds(StepLocals& step);  // the speed limit and its verification
 
   // Procedures of the step.
   static double ArcSin(double x);
-  void RotaP(int body);
-  void TikTok();
-  void Horizon();
-  void DisCalc();
-  void Drifter();
-  void ZeroZapMikm();
-  void ZeroZapMakm();
-  void ZeroZapMiDi();
-  void ZeroZapMaDi();
+  void DrawSurfaceRing(int body);
+  void AdvanceClock();
+  void ShowHorizonRadii();
+  void ShowDelayDetails();
+  void RecordOrbitDrift();
+  void BlankMinKmZeros();
+  void BlankMaxKmZeros();
+  void BlankMinDriftZeros();
+  void BlankMaxDriftZeros();
 
  private:
   // The simulation step's phases and helpers (step.cpp, step_settings.cpp,

@@ -34,7 +34,7 @@ double Engine::ArcSin(double x) {
   return std::atan(x / std::sqrt(1 - x * x));
 }
 
-// Phase 9, Loops B and C. False when the numbers overflowed (the run is stopped).
+// Phase 9, the pull of every pair. False when the numbers overflowed (the run is stopped).
 bool Engine::ApplyForces(StepLocals& step) {
   m_.ImpactFlag = 0;
   const int16_t last = HighestSlot();
@@ -66,7 +66,7 @@ bool Engine::ApplyForces(StepLocals& step) {
         step.AccelX[i] = sumX;
         step.AccelY[i] = sumY;
       }
-      if ((i == 1 || i == 2) && m_.HorizonMode == 8) RotaP(i);
+      if ((i == 1 || i == 2) && m_.HorizonMode == 8) DrawSurfaceRing(i);
     }
   }
   return true;

@@ -36,13 +36,13 @@ void Engine::Ti_Timer() {
   StepLocals step;
   ReadStepSettings(step);                     // phase 6
   RecordDelayHistory();                       // phase 7
-  if (!MoveBodies()) return;                  // phase 8, Loop A
-  if (!ApplyForces(step)) return;             // phase 9, Loops B and C
-  if (!UpdateVelocities(step)) return;        // phase 10, Loop D
-  LimitSpeeds(step);                          // phase 11, Loop E
+  if (!MoveBodies()) return;                  // phase 8
+  if (!ApplyForces(step)) return;             // phase 9
+  if (!UpdateVelocities(step)) return;        // phase 10
+  LimitSpeeds(step);                          // phase 11
 
-  TikTok();                                   // phase 12
-  DisCalc();
+  AdvanceClock();                                   // phase 12
+  ShowDelayDetails();
   m_.TickStatus = "ok";
 }
 
@@ -65,7 +65,7 @@ void Engine::DecideQuadrant() {
 void Engine::CompleteOrbit() {
   m_.OrbitCount = m_.OrbitCount + 1;
   if (f_.CHac.Value() == 1 && f_.ChOrbit.Value() == 0) f_.surface.Cls();
-  Drifter();
+  RecordOrbitDrift();
 
   const double py = m_.ElapsedYears - m_.OrbitStartYears;
   const double pd = m_.ElapsedDays - m_.OrbitStartDays;
@@ -125,7 +125,7 @@ void Engine::ShowQuarterOrbit() {
 bool Engine::PauseAfterOrbit() {
   m_.PrevQuadrant = m_.Quadrant;
   if (f_.ChOrbit.Value() == 1 && m_.PauseAtOrbit == m_.OrbitCount) {
-    f_.Command5.SetValue(1);
+    f_.Command5.SetValue(1);  // presses "Pause": Command5_Click stops the step timer, opens the editor
     m_.PauseAtOrbit = m_.PauseAtOrbit + 1;
     return true;
   }

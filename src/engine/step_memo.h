@@ -83,7 +83,7 @@ struct StepMemos {
   std::array<NumberText, 3> horizonRadius;
   // Gravity delay.
   NumberText delaySeconds, delaySteps, delayErr;
-  // Loop D, bodies 1 and 2.
+  // Velocity update, bodies 1 and 2.
   std::array<NumberText, 3> errText, errTip, errMaxText, errMaxTip;
 };
 

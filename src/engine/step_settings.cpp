@@ -67,7 +67,7 @@ void Engine::RecordDelayHistory() {
   m_.SetHistParity(row, 2, parity);
 }
 
-// Phase 8, Loop A: every switched-on body moves by its velocity; bodies 1 and 2 show
+// Phase 8, moving the bodies: every switched-on body moves by its velocity; bodies 1 and 2 show
 // their speed, mass and spin. False when the numbers overflowed (the run is stopped).
 bool Engine::MoveBodies() {
   for (int16_t b = HighestSlot(); b >= 0; --b) {

@@ -33,7 +33,8 @@ bool InsideWindow(double x, double y) {
 
 }  // namespace
 
-void Engine::RotaP(int i) {
+// (design name: RotaP) Erases body i's previous surface ring and draws it anew.
+void Engine::DrawSurfaceRing(int i) {
   // The ring tables hold the pair's slots only.
   if (i < 0 || i > 2) return;
 

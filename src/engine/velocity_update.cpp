@@ -1,4 +1,4 @@
-// Loop D of the step: each body's movement error and its read-outs, the error end,
+// The velocity update of the step: each body's movement error and its read-outs, the error end,
 // the velocity update, and the screen edges (switch the body off, or step the
 // distance scale to a coarser option).
 #include <cmath>

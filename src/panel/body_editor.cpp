@@ -38,7 +38,8 @@ void Panel::SetBody(int16_t body) {
   }
 }
 
-void Panel::Ocean(int16_t body) {
+// (design name: Ocean) The marker circle over the edited body.
+void Panel::PlaceBodyMarker(int16_t body) {
   if (!EditorReaches(body)) return;
   // Control positions are single precision.
   f_.Shark.SetTop(static_cast<float>(m_.ScreenY[body] - f_.Shark.Height() / 2));
@@ -46,17 +47,19 @@ void Panel::Ocean(int16_t body) {
   f_.Shark.SetVisible(true);
 }
 
-void Panel::Asgard() {
+// (design name: Asgard) The editor shows the body whose number TXTOden holds.
+void Panel::ShowEditedBody() {
   const int16_t body = EditedBody();
   if (!EditorReaches(body)) return;
   f_.TxTyp.SetText(NumText(m_.BodyType[body]));
   SetBody(body);
-  Ocean(body);
+  PlaceBodyMarker(body);
   if (m_.BodyOff[body] == 1) f_.Chon.SetValue(1);
   if (m_.BodyOff[body] == 0) f_.Chon.SetValue(0);
 }
 
-void Panel::Bifrost() {
+// (design name: Bifrost) The editor's boxes written into the edited body.
+void Panel::ApplyBodyEdit() {
   const int16_t body = EditedBody();
   if (!EditorReaches(body)) return;
   // A mass that is not a number refuses the whole edit: the body keeps every value
@@ -80,7 +83,7 @@ void Panel::Bifrost() {
 
 void Panel::Qui_Change() {
   f_.TXTOden.SetText(NumText(f_.Qui.Value()));
-  Asgard();
+  ShowEditedBody();
 }
 
 void Panel::Opadd_Click(int16_t index) {
@@ -98,8 +101,8 @@ void Panel::Opadd_Click(int16_t index) {
 void Panel::Hsp_Change(int16_t index) {
   if (f_.Opadd(1).Value() != 1) return;
   f_.TXTp(index).SetText(NumText(forms::ToInt16Bounded(f_.Hsp(index).Value())));
-  Bifrost();
-  Asgard();
+  ApplyBodyEdit();
+  ShowEditedBody();
 }
 
 void Panel::TXTp_LostFocus(int16_t /*index*/) {
@@ -116,8 +119,8 @@ void Panel::TXTp_LostFocus(int16_t /*index*/) {
   } else if (static_cast<float>(Val(f_.TXTp(1).Text())) > height) {
     f_.TXTp(1).SetText(NumText(height));
   } else if (f_.Opadd(0).Value() == 1) {
-    Bifrost();
-    Asgard();
+    ApplyBodyEdit();
+    ShowEditedBody();
   }
 }
 

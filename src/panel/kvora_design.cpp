@@ -299,7 +299,7 @@ const ControlDesign kKvora[] = {
      .look = Ink(0xAAAA60).In(kSerif675).Right().Clear(), .visible = false},
     {.kind = kTextBox, .name = "TxTyp", .text = "X", .at = {14640, 0, 360, 345},
      .look = On(0xFFC0C0, 0x303030).In(kTimes12Bold).Centred(), .visible = false, .maxLength = 3},
-    // Ocean moves the marker onto the body before showing it.
+    // PlaceBodyMarker moves the marker onto the body before showing it.
     {.kind = kShape, .name = "Shark", .at = {15015, 60, 225, 225}, .visible = false, .borderColor = 0xC04000,
      .fillColor = 0x606060},
 

@@ -17,7 +17,7 @@ class Panel {
 
   // Physics options.
   void Cosmos_Click(int16_t index);
-  void CDsr_Click();
+  void CDsr_Click();       // the Special Relativity note
   void OpGD_Click(int16_t index);
   void HSgrav_Change();
   void TXGspeed_LostFocus();
@@ -38,18 +38,18 @@ class Panel {
   void Chuser_Click();
   void OpAnnual_Click(int16_t index);
   void LaChirp_Click(int16_t index);
-  void Command4_Click();
+  void Command4_Click();   // "Clear"
 
   // Pause and resume.
-  void Command5_Click();
-  void PawsOff();
+  void Command5_Click();   // "Pause"
+  void CloseEditorAndResume();
   void TiF_Timer();
 
   // Body editor.
   void SetBody(int16_t body);
-  void Ocean(int16_t body);
-  void Asgard();
-  void Bifrost();
+  void PlaceBodyMarker(int16_t body);
+  void ShowEditedBody();
+  void ApplyBodyEdit();
   void Qui_Change();
   void Opadd_Click(int16_t index);
   void Hsp_Change(int16_t index);
@@ -71,13 +71,13 @@ class Panel {
   void TXn_LostFocus();
 
   // Web links and the exit window.
-  void WebBit();
-  void Command1_Click();
-  void Command3_Click();
+  void OpenSimulatorPage();
+  void Command1_Click();        // "X": the exit window
+  void Command3_Click();        // "www Help"
   void ImMoon_Click();
   void CDwww_Click(int16_t index);
-  void Tuvo_Command1_Click();
-  void Tuvo_Command2_Click();
+  void Tuvo_Command1_Click();   // the exit window's link to the maker's site
+  void Tuvo_Command2_Click();   // the exit window's end buttons
   void Tuvo_Picture1_Click();
 
  private:

@@ -13,7 +13,7 @@ using forms::Val;
 void Panel::La_Click(int16_t index) {
   if (index == 2) f_.Text5.SetText(f_.Text1.Text());
   if (index == 3) f_.Text1.SetText(f_.Text5.Text());
-  if (index == 0) Asgard();
+  if (index == 0) ShowEditedBody();
 }
 
 void Panel::Text3_Change() {

@@ -28,7 +28,7 @@ bool BrightColour(double type, const KvoraForm& f, forms::Color& colour) {
 void Panel::Command5_Click() {
   // The step timer is the run state: enabled means running, anything else paused.
   if (!f_.Ti.Enabled()) {
-    PawsOff();
+    CloseEditorAndResume();
     m_.TickStatus.clear();
     return;
   }
@@ -52,12 +52,12 @@ void Panel::Command5_Click() {
   // never opened for editing.
   if (Val(f_.TXTOden.Text()) != f_.Qui.Value()) f_.TXTOden.SetText(NumText(f_.Qui.Value()));
 
-  Ocean(EditedBody());
+  PlaceBodyMarker(EditedBody());
   f_.TiF.SetEnabled(true);
-  Asgard();
+  ShowEditedBody();
   f_.Qui.SetVisible(true);
   f_.Frame2.SetVisible(true);
-  // PawsOff cleared both modes, so this is a change and opens "num" mode.
+  // CloseEditorAndResume cleared both modes, so this is a change and opens "num" mode.
   f_.Opadd(0).SetValue(1);
   // After the refresh the bars span the window.
   f_.Hsp(0).SetMax(forms::ToInt16Bounded(f_.Width));
@@ -67,7 +67,8 @@ void Panel::Command5_Click() {
   m_.TickStatus.clear();
 }
 
-void Panel::PawsOff() {
+// (design name: PawsOff) Hides the body editor and lets the step timer run again.
+void Panel::CloseEditorAndResume() {
   f_.LabTab.SetVisible(false);
   f_.Chon.SetVisible(false);
   f_.La(0).SetVisible(false);

@@ -25,12 +25,12 @@ void Panel::OpenPage(const std::string& address) {
   if (!host_.OpenUrl(address)) host_.MsgBox(kNoBrowserText, forms::MsgIcon::Critical, kNoBrowserTitle);
 }
 
-// The help page, reached from "www Help" and from the title picture.
-void Panel::WebBit() { OpenPage(Page("/simulator/qeb12.htm")); }
+// The help page, reached from "www Help" and from the title picture (design name: WebBit).
+void Panel::OpenSimulatorPage() { OpenPage(Page("/simulator/qeb12.htm")); }
 
-void Panel::Command3_Click() { WebBit(); }
+void Panel::Command3_Click() { OpenSimulatorPage(); }
 
-void Panel::ImMoon_Click() { WebBit(); }
+void Panel::ImMoon_Click() { OpenSimulatorPage(); }
 
 // The index is tested against 5, 4, 2, 1 and 0 in this order; an index none of them
 // names (3, whose button is never shown) opens the bare site address.

@@ -27,7 +27,7 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   f_.Ti.SetEnabled(false);
   f_.ChHit.SetValue(1);
   f_.ChNum.SetValue(0);
-  panel_.PawsOff();  // closes the body editor and its blink timer if a pause was open
+  panel_.CloseEditorAndResume();  // closes the body editor and its blink timer if a pause was open
   f_.TXdayFreq.SetText("~");
   f_.TXyearFreq.SetText("~");
   f_.Chalt.SetValue(0);
@@ -63,6 +63,7 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   // The idle animation ends with the first load; its count stays as the seed.
   f_.Tr.SetEnabled(false);
   random_.Seed(forms::Val(f_.TXran.Text()));
+  // Presses "Pause" (Command5_Click) while the editor's type box shows; it never does.
   if (f_.TxTyp.Visible()) f_.Command5.SetValue(1);
   f_.TXdelay.SetText("0.0");
   f_.Text6.SetText(forms::NumText(1));
@@ -70,7 +71,7 @@ void ScenarioLibrary::ResetRun(int16_t index) {
       f_.Cosmos(3).Value() == 0 && f_.Cosmos(4).Value() == 0) {
     f_.Cosmos(0).SetValue(1);
   }
-  KlikBut();
+  RestScenarioButtons();
   f_.CDp(index).SetBackColor(f_.Label7.ForeColor());
   // The state of the previous run, family by family. No handler the writes above run
   // reads what these resets clear, so they can all come last.
@@ -272,7 +273,7 @@ void ScenarioLibrary::StartRun() {
     }
   }
 
-  f_.Command2.SetValue(1);  // "Go": scales the velocities and starts the step timer
+  f_.Command2.SetValue(1);  // presses "Go" (Command2_Click): scales the velocities, starts the step timer
 }
 
 }  // namespace scenarios

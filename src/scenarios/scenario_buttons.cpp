@@ -28,7 +28,8 @@ void ScenarioLibrary::ShowScenarioButtons() {
   for (const auto& [index, button] : f_.CDp.Elements()) button->SetVisible(FindScenario(index) != nullptr);
 }
 
-void ScenarioLibrary::KlikBut() {
+// (design name: KlikBut)
+void ScenarioLibrary::RestScenarioButtons() {
   for (int i = 0; i <= m_.LastScenario; ++i) {
     const ScenarioKind kind = KindOf(i);
     forms::Control& button = f_.CDp(i);
@@ -59,7 +60,7 @@ void ScenarioLibrary::Tr_Timer() {
   if (phase < kEventsPerButton || phase > kSweepLength || phase % kEventsPerButton != 0) return;
   const int step = phase / kEventsPerButton;
   if (step < m_.LastScenario + 1) {
-    KlikBut();
+    RestScenarioButtons();
     f_.CDp(step).SetBackColor(f_.Label7.ForeColor());
   } else if (step == m_.LastScenario + 1) {
     f_.CDp(step - 1).SetBackColor(RestingColour(KindOf(step - 1)));  // the last button back to rest

@@ -22,7 +22,7 @@ class ScenarioLibrary {
   // The idle timer: seed counter, "Newton's Gravity" greying and the button sweeps.
   void Tr_Timer();
   // Every scenario button back to its resting colour and tooltip.
-  void KlikBut();
+  void RestScenarioButtons();
   // Shows exactly the buttons that load a scenario.
   void ShowScenarioButtons();
 

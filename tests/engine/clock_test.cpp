@@ -17,7 +17,7 @@ class ClockTest : public testing_support::SimTest {
     f.Optime(k).SetValue(1);
   }
   void Steps(int n) {
-    for (int i = 0; i < n; ++i) sim.engine.TikTok();
+    for (int i = 0; i < n; ++i) sim.engine.AdvanceClock();
   }
 };
 
@@ -165,7 +165,7 @@ TEST_F(ClockTest, HeavyBodiesGetTheirEventHorizon) {
       f.TXrad(body).SetText("kept");
       m.Mass[body] = c.mass;
     }
-    sim.engine.Horizon();
+    sim.engine.ShowHorizonRadii();
     EXPECT_EQ(f.TXrad(1).Text(), c.radius);
     EXPECT_EQ(f.TXrad(2).Text(), c.radius);
   }

@@ -33,7 +33,7 @@ TEST_F(DelayDetails, ShowsTheDistancesUnderGeneralRelativity) {
   Tick(sim.kvora.Cosmos(3), 1);
   Tick(sim.kvora.ChDist, 1);
   for (int k = 0; k <= 5; ++k) sim.kvora.LaCosmo(k).SetVisible(true);
-  sim.engine.DisCalc();
+  sim.engine.ShowDelayDetails();
   EXPECT_TRUE(sim.kvora.FrameGD.Visible());
   EXPECT_EQ(sim.kvora.TXgd(1).Text(), "0005.000");
   EXPECT_EQ(sim.kvora.TXgd(2).Text(), "0000.000");
@@ -44,14 +44,14 @@ TEST_F(DelayDetails, ShowsTheDistancesUnderGeneralRelativity) {
   EXPECT_TRUE(sim.kvora.LaCosmo(5).Visible());
 
   sim.state.PosX[2] = sim.state.GravOriginX[2] + 123456.7891;
-  sim.engine.DisCalc();
+  sim.engine.ShowDelayDetails();
   EXPECT_EQ(sim.kvora.TXgd(2).Text(), "123456.789");
 }
 
 TEST_F(DelayDetails, WithoutGeneralRelativityBothSayZero) {
   Tick(sim.kvora.Cosmos(3), 0);
   Tick(sim.kvora.ChDist, 1);
-  sim.engine.DisCalc();
+  sim.engine.ShowDelayDetails();
   EXPECT_TRUE(sim.kvora.FrameGD.Visible());
   EXPECT_EQ(sim.kvora.TXgd(1).Text(), "Zero.");
   EXPECT_EQ(sim.kvora.TXgd(2).Text(), "Zero.");
@@ -60,10 +60,10 @@ TEST_F(DelayDetails, WithoutGeneralRelativityBothSayZero) {
 TEST_F(DelayDetails, UntickedOnlyHidesTheFrame) {
   Tick(sim.kvora.Cosmos(3), 1);
   Tick(sim.kvora.ChDist, 1);
-  sim.engine.DisCalc();
+  sim.engine.ShowDelayDetails();
   sim.kvora.LaCosmo(2).SetVisible(true);
   Tick(sim.kvora.ChDist, 0);
-  sim.engine.DisCalc();
+  sim.engine.ShowDelayDetails();
   EXPECT_FALSE(sim.kvora.FrameGD.Visible());
   EXPECT_EQ(sim.kvora.TXgd(1).Text(), "0005.000");
   EXPECT_TRUE(sim.kvora.LaCosmo(2).Visible());

@@ -65,7 +65,7 @@ class DriftLog : public ::testing::Test {
     sim.state.OrbitCount = n;
     sim.state.OrbitMin = min;
     sim.state.OrbitMax = max;
-    sim.engine.Drifter();
+    sim.engine.RecordOrbitDrift();
   }
 
   std::string File() const {
@@ -171,10 +171,10 @@ TEST_F(DriftLog, BlankingKeepsTheWidthAndThePoint) {
                         Case{"  00000000000000.00000000000000", Column(16, ".", 14)},
                         Case{"  00000000000001.00000000000001", Column(15, "1.00000000000001", 0)}}) {
     sim.state.MiKmText = c.text;
-    sim.engine.ZeroZapMikm();
+    sim.engine.BlankMinKmZeros();
     EXPECT_EQ(sim.state.MiKmZap, c.blanked);
     sim.state.MaKmText = c.text;
-    sim.engine.ZeroZapMakm();
+    sim.engine.BlankMaxKmZeros();
     EXPECT_EQ(sim.state.MaKmZap, c.blanked);
   }
   // Signed: the drift columns get "+", "-" or "0" and one character more.
@@ -183,10 +183,10 @@ TEST_F(DriftLog, BlankingKeepsTheWidthAndThePoint) {
                         Case{"-00000000000000.50000000000000", Column(15, "-.5", 13)},
                         Case{" 00000000000042.00000000000000", Column(13, "+42.", 14)}}) {
     sim.state.MiDiText = c.text;
-    sim.engine.ZeroZapMiDi();
+    sim.engine.BlankMinDriftZeros();
     EXPECT_EQ(sim.state.MiDiZap, c.blanked);
     sim.state.MaDiText = c.text;
-    sim.engine.ZeroZapMaDi();
+    sim.engine.BlankMaxDriftZeros();
     EXPECT_EQ(sim.state.MaDiZap, c.blanked);
     EXPECT_EQ(sim.state.MaDiZap.size(), 31u);
   }

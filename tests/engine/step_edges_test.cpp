@@ -1,4 +1,4 @@
-// Loop D: the movement error and its end event, the velocity update and the edges
+// The velocity update: the movement error and its end event, the velocity update and the edges
 // of the drawing area.
 #include <algorithm>
 #include <charconv>

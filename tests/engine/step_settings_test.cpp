@@ -219,7 +219,7 @@ TEST_F(StepSettings, AfterTheTolvanTheoryActsTheEdgeSpeedLacksTheTimeScale) {
   Step();
   const double e = speed + scaledEdge - 1;
   const double newSpin = spin - (1 * e * m.LightSpeed) / (m.TwoPi * 1000 * m.IterPerSec);
-  // (Loop E's spin transfer of the same theory turns the spin again after the read-outs.)
+  // (The speed limit's spin transfer of the same theory turns the spin again after the read-outs.)
   const double edge = std::abs(m.TwoPi * newSpin * 1000 * m.IterPerSec / m.LightSpeed);
   EXPECT_EQ(f.TXspinC(2).Text(), engine::readouts::SurfaceSpeed(edge));
   EXPECT_EQ(f.TXspinT(2).Text(),

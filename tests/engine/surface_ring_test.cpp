@@ -41,7 +41,7 @@ class SurfaceRing : public ::testing::Test {
 };
 
 TEST_F(SurfaceRing, TwelvePointsOnTheRingStartingBelowTheCentre) {
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   EXPECT_EQ(CountPixels(kRingColor), 12);
   // The last point lies a full turn round: straight below the centre; a quarter turn
   // lies to its right, as screen y grows downwards.
@@ -57,10 +57,10 @@ TEST_F(SurfaceRing, TwelvePointsOnTheRingStartingBelowTheCentre) {
 }
 
 TEST_F(SurfaceRing, NextCallErasesTheOldRingAndTurnsIt) {
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   sim.state.ScreenX[2] = 9000;  // the body moved
   sim.state.SpinRate[2] = 0.25;
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   EXPECT_EQ(CountPixels(kRingColor), 12);
   EXPECT_NE(sim.kvora.surface.Point(7000, 5500), kRingColor);
   EXPECT_DOUBLE_EQ(sim.state.SpinAngle[2], 0.25);
@@ -78,7 +78,7 @@ TEST_F(SurfaceRing, MoreThan32PointsAreCappedThroughTheTextBox) {
     if (panelHandler) panelHandler();
   };
   sim.kvora.TXrad(2).SetText("30000");  // 3000 twips: 32 separate pixels
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(sim.kvora.Text3.Text(), "32");
   EXPECT_DOUBLE_EQ(sim.state.SurfPoints, 32);
@@ -88,7 +88,7 @@ TEST_F(SurfaceRing, MoreThan32PointsAreCappedThroughTheTextBox) {
 
 TEST_F(SurfaceRing, NineLayersAreCappedAtSixShrinkingByATenth) {
   sim.kvora.Text6.SetText("9");
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   EXPECT_EQ(sim.kvora.Text6.Text(), "6");
   const double factors[] = {1, 0.9, 0.8, 0.7, 0.6, 0.5};
   for (int layer = 0; layer < 6; ++layer) {
@@ -105,7 +105,7 @@ TEST_F(SurfaceRing, NoLayersDrawNothingButTheAngleAdvances) {
     sim.kvora.Text6.SetText(text);
     sim.state.SpinAngle[2] = 1;
     sim.state.SpinRate[2] = 0.5;
-    sim.engine.RotaP(2);
+    sim.engine.DrawSurfaceRing(2);
     EXPECT_EQ(CountPixels(kRingColor), 0);
     EXPECT_DOUBLE_EQ(sim.state.SpinAngle[2], 1.5);
   }
@@ -115,12 +115,12 @@ TEST_F(SurfaceRing, AutoSkipsRingsSmallerThanFourPixels) {
   sim.kvora.TXrad(2).SetText("500");  // 50 twips at 10 km per twip
   sim.state.SpinRate[2] = 0.5;
   sim.kvora.Chauto.SetValue(1);
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   EXPECT_EQ(CountPixels(kRingColor), 0);
   EXPECT_EQ(sim.state.SpinAngle[2], 0);
 
   sim.kvora.Chauto.SetValue(0);
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   EXPECT_GT(CountPixels(kRingColor), 0);
   EXPECT_DOUBLE_EQ(sim.state.SpinAngle[2], 0.5);
 }
@@ -137,7 +137,7 @@ TEST_F(SurfaceRing, AutoDrawsARingOfExactlyFourPixels) {
     sim.state.SpinAngle[2] = 0;
     sim.state.SpinRate[2] = 0.5;
     sim.kvora.TXrad(2).SetText(c.radiusKm);
-    sim.engine.RotaP(2);
+    sim.engine.DrawSurfaceRing(2);
     EXPECT_EQ(CountPixels(kRingColor) > 0, c.drawn);
     EXPECT_EQ(sim.state.SpinAngle[2], c.drawn ? 0.5 : 0);
   }
@@ -154,7 +154,7 @@ TEST_F(SurfaceRing, LayerCountIsRoundedBeforeItIsCapped) {
     SCOPED_TRACE(c.typed);
     sim.state.SurfY[2] = {};
     sim.kvora.Text6.SetText(c.typed);
-    sim.engine.RotaP(2);
+    sim.engine.DrawSurfaceRing(2);
     EXPECT_EQ(sim.kvora.Text6.Text(), c.textAfter);
     for (int layer = 0; layer <= 6; ++layer)
       EXPECT_EQ(sim.state.SurfY[2][12][layer] != 0, layer < c.layers) << "layer " << layer;
@@ -163,7 +163,7 @@ TEST_F(SurfaceRing, LayerCountIsRoundedBeforeItIsCapped) {
 
 TEST_F(SurfaceRing, FractionalPointCountSpacesTwelvePointsByTheFraction) {
   sim.kvora.Text3.SetText("12.5");
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   EXPECT_EQ(CountPixels(kRingColor), 12);
   const double angle = 12 / 12.5 * sim.state.TwoPi;
   EXPECT_NEAR(sim.state.SurfX[2][12][0], 500 * std::sin(angle) + 7000, 1e-9);
@@ -179,14 +179,14 @@ TEST_F(SurfaceRing, TheAngleWrapsOncePerCall) {
                         Case{0, 2 * turn + 1, turn + 1}}) {
     sim.state.SpinAngle[2] = c.angle;
     sim.state.SpinRate[2] = c.rate;
-    sim.engine.RotaP(2);
+    sim.engine.DrawSurfaceRing(2);
     EXPECT_NEAR(sim.state.SpinAngle[2], c.expected, 1e-12) << c.angle << " + " << c.rate;
   }
 }
 
 TEST_F(SurfaceRing, PointsOffTheDrawingAreaAreNeitherDrawnNorErased) {
   sim.state.ScreenX[2] = 200;  // the left half of the ring lies at x <= 0
-  sim.engine.RotaP(2);
+  sim.engine.DrawSurfaceRing(2);
   const int drawn = CountPixels(kRingColor);
   EXPECT_GT(drawn, 0);
   EXPECT_LT(drawn, 12);
@@ -199,13 +199,13 @@ TEST_F(SurfaceRing, PointsOffTheDrawingAreaAreNeitherDrawnNorErased) {
   sim.kvora.TXrad(1).SetText("5000");
   sim.state.ScreenX[1] = 3000;
   sim.state.ScreenY[1] = 3000;
-  sim.engine.RotaP(1);
+  sim.engine.DrawSurfaceRing(1);
   EXPECT_EQ(sim.kvora.surface.Point(0, 0), 0xFFFFFF);
 }
 
 TEST_F(SurfaceRing, SlotsOutsideThePairAreIgnored) {
-  sim.engine.RotaP(3);
-  sim.engine.RotaP(-1);
+  sim.engine.DrawSurfaceRing(3);
+  sim.engine.DrawSurfaceRing(-1);
   EXPECT_EQ(CountPixels(kRingColor), 0);
 }
 

@@ -150,6 +150,13 @@ Outcome Run(int scenario, long steps) {
         {"TXdelay", &f.TXdelay},     {"TXitd", &f.TXitd},           {"TXerr", &f.TXerr},
         {"TXbuf", &f.TXbuf},         {"TXgd(1)", &f.TXgd(1)},       {"TXgd(2)", &f.TXgd(2)}};
     for (const auto& [name, box] : texts) out.emplace_back(name, box->Text());
+    // Each body's speed as a fraction of the speed of light, its movement error now and at
+    // most, its radius.
+    for (const char* array : {"TXvolight", "TXtimErr", "TxMerr", "TXrad"}) {
+      for (int b = 1; b <= 2; ++b) {
+        out.emplace_back(std::string(array) + "(" + std::to_string(b) + ")", f.Arr(array)(b).Text());
+      }
+    }
     const std::vector<std::pair<std::string, const forms::Control*>> captions = {
         {"Laday", &f.Laday},         {"LaYears", &f.LaYears},       {"LaTT", &f.LaTT},
         {"LaTime", &f.LaTime},       {"Lamil", &f.Lamil},           {"LaChirp(0)", &f.LaChirp(0)},
@@ -202,25 +209,29 @@ std::string Hash(const std::string& text) {
 }
 
 std::string FirstDifference(const Outcome& expected, const Outcome& got) {
+  std::string found;
   for (std::size_t i = 0; i < expected.fields.size() || i < got.fields.size(); ++i) {
     const Field none{"(nothing)", ""};
     const Field& e = i < expected.fields.size() ? expected.fields[i] : none;
     const Field& g = i < got.fields.size() ? got.fields[i] : none;
     if (e != g) {
-      return "field " + e.first + "\n  expected: " + Escape(e.second) + "\n  got:      " + g.first +
-             " = " + Escape(g.second);
+      found = "\n  field " + e.first + "\n    expected: " + Escape(e.second) + "\n    got:      " +
+              (g.first == e.first ? "" : g.first + " = ") + Escape(g.second);
+      break;
     }
   }
+  // The log tells from which orbit on the run went another way.
   const std::vector<std::string> e = LogLines(expected.driftLog), g = LogLines(got.driftLog);
   for (std::size_t i = 0; i < e.size() || i < g.size(); ++i) {
     const std::string none = "(end of the log)";
     const std::string& el = i < e.size() ? e[i] : none;
     const std::string& gl = i < g.size() ? g[i] : none;
     if (el != gl) {
-      return "drift log line " + std::to_string(i + 1) + "\n  expected: " + el + "\n  got:      " + gl;
+      found += "\n  drift log line " + std::to_string(i + 1) + "\n    expected: " + el + "\n    got:      " + gl;
+      break;
     }
   }
-  return "";
+  return found;
 }
 
 std::string Check(const std::string& name, const std::string& title, const Outcome& got, bool keepLog) {
@@ -235,7 +246,7 @@ std::string Check(const std::string& name, const std::string& title, const Outco
   if (stored.empty()) return where + ": no golden file. Write it with: " + RewriteCommand();
   const std::string difference = FirstDifference(Parse(stored), keepLog ? got : Condensed(got));
   if (difference.empty()) return "";
-  return where + " differs from its golden at " + difference +
+  return where + " differs from its golden:" + difference +
          "\nIf this change of results is meant, rewrite the goldens with: " + RewriteCommand() +
          "\nand say why in the commit.";
 }

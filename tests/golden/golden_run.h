@@ -33,8 +33,8 @@ Outcome Parse(const std::string& text);
 // FNV-1a, 64 bits, of the text.
 std::string Hash(const std::string& text);
 
-// The first difference between what the golden expects and what the run gave, in
-// words; empty when they agree.
+// The first differing field and the first differing drift-log line between what the
+// golden expects and what the run gave, in words; empty when they agree.
 std::string FirstDifference(const Outcome& expected, const Outcome& got);
 
 // Compares the run with tests/golden/<name>.txt, or rewrites that file when the

@@ -125,16 +125,23 @@ Outcome Run(int scenario, long steps) {
     auto& out = outcome.fields;
     out = {{"first orbit Iterations", firstOrbitStep}, {"first orbit Laday", firstOrbitDays}};
     for (int b = 1; b <= 2; ++b) {
-      const std::string i = "(" + std::to_string(b) + ")";
+      const std::string i = b == 1 ? "(1)" : "(2)";
       out.insert(out.end(), {{"PosX" + i, Bits(m.PosX[b])},
                              {"PosY" + i, Bits(m.PosY[b])},
                              {"VelX" + i, Bits(m.VelX[b])},
-                             {"VelY" + i, Bits(m.VelY[b])}});
+                             {"VelY" + i, Bits(m.VelY[b])},
+                             {"GravOriginX" + i, Bits(m.GravOriginX[b])},
+                             {"GravOriginY" + i, Bits(m.GravOriginY[b])},
+                             {"MoveErr" + i, Bits(m.MoveErr[b])},
+                             {"MoveErrMax" + i, Bits(m.MoveErrMax[b])}});
     }
     out.insert(out.end(), {{"Iterations", Bits(m.Iterations)},
                            {"OrbitCount", Bits(m.OrbitCount)},
                            {"EventCode", Bits(m.EventCode)},
                            {"ElapsedSecs", Bits(m.ElapsedSecs)},
+                           {"ElapsedFrac", Bits(m.ElapsedFrac)},
+                           {"ElapsedDays", Bits(m.ElapsedDays)},
+                           {"ElapsedYears", Bits(m.ElapsedYears)},
                            {"Ti.Enabled", f.Ti.Enabled() ? "True" : "False"},
                            {"PeriodDaysLast", m.PeriodDaysLast},
                            {"PeriodYearsLast", m.PeriodYearsLast},

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Room for a run that ends by itself.
+constexpr long kToItsEnd = 200000;
+
 struct Golden {
   int scenario;
   long steps;
@@ -20,14 +23,15 @@ struct Golden {
 
 // About three completed orbits: the steps up to the third orbit's completion, at most
 // 200,000. Scenarios 8 (one orbit within 200,000 steps), 21 and 28 (whose first orbit
-// takes longer) are run to their first orbit; 31 to 33 end by themselves (impact)
-// within their steps.
+// takes longer) are run to their first orbit; 31 to 33 run until they end by
+// themselves (an impact).
 constexpr Golden kGoldens[] = {
-    {1, 4081},    {2, 5064},    {3, 75100},   {4, 75100},   {5, 151985},   {6, 47244},  {7, 4725},
-    {8, 157478},  {9, 4725},    {10, 63117},  {11, 63117},  {12, 63117},   {13, 59364}, {14, 7510},
-    {15, 17142},  {16, 11869},  {17, 11869},  {18, 151985}, {19, 151985},  {20, 151985}, {21, 210389},
-    {22, 38829},  {23, 38829},  {24, 50625},  {25, 509},    {26, 93},      {27, 593},   {28, 2103876},
-    {29, 50597},  {30, 50597},  {31, 200000}, {32, 200000}, {33, 200000}};
+    {1, 4081}, {2, 5064}, {3, 75100}, {4, 75100}, {5, 151985}, {6, 47244},
+    {7, 4725}, {8, 157478}, {9, 4725}, {10, 63117}, {11, 63117}, {12, 63117},
+    {13, 59364}, {14, 7510}, {15, 17142}, {16, 11869}, {17, 11869}, {18, 151985},
+    {19, 151985}, {20, 151985}, {21, 210389}, {22, 38829}, {23, 38829}, {24, 50625},
+    {25, 509}, {26, 93}, {27, 593}, {28, 2103876}, {29, 50597}, {30, 50597},
+    {31, kToItsEnd}, {32, kToItsEnd}, {33, kToItsEnd}};
 
 // The checked (sanitizer) build steps many times slower and keeps to the short runs.
 std::vector<Golden> Selected() {
@@ -46,15 +50,15 @@ std::string Name(int scenario) {
 
 // Names the run in the test list.
 void PrintTo(const Golden& g, std::ostream* out) {
-  *out << "scenario " << g.scenario << ", " << g.steps << " steps";
+  *out << "scenario " << g.scenario << ", at most " << g.steps << " steps";
 }
 
 class GoldenRun : public ::testing::TestWithParam<Golden> {};
 
 TEST_P(GoldenRun, MatchesItsGolden) {
   const Golden g = GetParam();
-  const std::string title =
-      "Scenario " + std::to_string(g.scenario) + ", " + std::to_string(g.steps) + " steps";
+  const std::string title = "Scenario " + std::to_string(g.scenario) + ", " +
+                            (g.steps == kToItsEnd ? "run to its end" : std::to_string(g.steps) + " steps");
   const std::string failure = golden::Check(Name(g.scenario), title, golden::Run(g.scenario, g.steps), true);
   EXPECT_TRUE(failure.empty()) << failure;
 }

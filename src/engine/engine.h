@@ -23,6 +23,12 @@ struct StepLocals {
 
 class Engine {
  public:
+  // An elapsed time in days and in years.
+  struct DaysYears {
+    double days = 0;
+    double years = 0;
+  };
+
   Engine(ModQeb& state, panel::KvoraForm& kvora, forms::Host& host);
 
   // Start-up and the clock reset.
@@ -69,6 +75,7 @@ class Engine {
   enum class Pull { Adds, Nothing, Overflow };
   int16_t HighestSlot() const;
   void DecideQuadrant();
+  DaysYears TimeSinceLoad() const;
   void CompleteOrbit();
   void ShowCounts();
   void ShowQuarterOrbit();

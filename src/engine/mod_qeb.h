@@ -87,6 +87,10 @@ struct ModQeb {
   double ElapsedYears = 0;
   std::string DaysText;
   std::string YearsText;
+  // Time that clicks on the clock have taken off it since the load, counted the way the
+  // clock counts: the orbital periods are measured as if the clock had not been reset.
+  double ZeroedSecs = 0;
+  double ZeroedFrac = 0;  // 1/100000 s, 0..99999
 
   // OrbitStats: pair distance, quadrant, orbit count and period bookkeeping.
   double PairDist = 0;

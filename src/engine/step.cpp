@@ -69,8 +69,10 @@ void Engine::CompleteOrbit() {
   if (f_.CHac.Value() == 1 && f_.ChOrbit.Value() == 0) f_.surface.Cls();
   Drifter();
 
-  const double py = m_.ElapsedYears - m_.OrbitStartYears;
-  const double pd = m_.ElapsedDays - m_.OrbitStartDays;
+  // Measured on the time since the load, which a reset of the clock leaves alone.
+  const DaysYears now = TimeSinceLoad();
+  const double py = now.years - m_.OrbitStartYears;
+  const double pd = now.days - m_.OrbitStartDays;
   m_.PeriodDaysLast = forms::Masked(pd, kPeriodMask);
   m_.PeriodYearsLast = forms::Masked(py, kPeriodMask);
   if (f_.OpAnnual(0).Value() != 0) {
@@ -79,8 +81,8 @@ void Engine::CompleteOrbit() {
   }
 
   m_.PeriodSumYears = m_.PeriodSumYears + py;
-  m_.OrbitStartYears = m_.ElapsedYears;
-  m_.OrbitStartDays = m_.ElapsedDays;
+  m_.OrbitStartYears = now.years;
+  m_.OrbitStartDays = now.days;
   m_.PeriodSumDays = m_.PeriodSumDays + pd;
 
   m_.PeriodDaysAvg = forms::Masked(m_.PeriodSumDays / m_.OrbitCount, kPeriodMask);

@@ -110,6 +110,8 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   m_.ElapsedDays = 0;
   m_.ElapsedYears = 0;
   m_.ElapsedFrac = 0;
+  m_.ZeroedSecs = 0;
+  m_.ZeroedFrac = 0;
   m_.HistIndex = 0;
   m_.LostMomentum = 0;
   KlikBut();

@@ -121,6 +121,13 @@ Engine::DaysYears Engine::TimeSinceLoad() const {
   return InDaysAndYears(secs, frac);
 }
 
+bool Engine::RunHasEnded() const {
+  for (const EndMessage& end : kEndMessages) {
+    if (m_.EventCode == end.code) return true;
+  }
+  return false;
+}
+
 void Engine::Horizon() {
   // Above 2.6 solar masses a body is taken to be a black hole: its radius is that of
   // its event horizon, in proportion to its mass.

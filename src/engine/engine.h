@@ -5,7 +5,10 @@
 // reads its settings straight from those controls.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "engine/drift_log_file.h"
 #include "engine/mod_qeb.h"
 #include "engine/step_memo.h"
 #include "forms/host.h"
@@ -60,6 +63,8 @@ class Engine {
   void ZeroZapMakm();
   void ZeroZapMiDi();
   void ZeroZapMaDi();
+  // Where the drift log's bytes go; tests put a sink here that stops part-way.
+  void WriteDriftLogThrough(ByteSink& sink) { driftLogSink_ = &sink; }
 
  private:
   // The simulation step's phases and helpers (step.cpp, step_settings.cpp,
@@ -103,8 +108,16 @@ class Engine {
   panel::KvoraForm& f_;
   forms::Host& host_;
 
-  // Drift log: whether the user has been told that the log could not be written.
-  bool driftLogFailureTold_ = false;
+  // Drift log (drift_log.cpp, clock.cpp).
+  void TellDriftLogOutcome(bool written);
+  bool RunHasEnded() const;
+  ByteSink* driftLogSink_ = &DiskSink();
+  // This run's header while it is not in the file yet: the next record that can be
+  // written starts the file afresh with it.
+  std::string driftLogHeader_;
+  // The first orbit whose record could not be written, while the log has a gap the
+  // user has not yet been told the end of.
+  std::optional<double> driftLogLostFrom_;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// Simulated time and the end of a run.
+// Simulated time, its reset by a click on the clock, and the end of a run.
 #include <string>
 
 #include "engine/engine.h"
@@ -14,6 +14,24 @@ constexpr double kUnitsPerSecond = 100000;  // TimeStep and ElapsedFrac count 1/
 constexpr double kSecondsPerDay = 86400;
 constexpr double kSecondsPerYear = 31558118.4;  // 365.256 days
 constexpr double kMillionYearsFrom = 10000000;
+
+// An elapsed time kept as the clock keeps it, whole seconds plus 1/100000 s, in days
+// and years.
+Engine::DaysYears InDaysAndYears(double secs, double frac) {
+  const double t = secs + frac / kUnitsPerSecond;
+  return {t / kSecondsPerDay, t / kSecondsPerYear};
+}
+
+// Adds one clock reading to another as the clock counts: the two fractions, each
+// below a second, carry at most one whole second.
+void AddReading(double& secs, double& frac, double addSecs, double addFrac) {
+  secs = secs + addSecs;
+  frac = frac + addFrac;
+  if (frac > 99999) {
+    frac = frac - kUnitsPerSecond;
+    secs = secs + 1;
+  }
+}
 
 struct EndMessage {
   float code;
@@ -44,9 +62,9 @@ void Engine::AdvanceClock() {
     m_.ElapsedSecs = m_.ElapsedSecs + m_.TimeStep / kUnitsPerSecond;
   }
 
-  const double t = m_.ElapsedSecs + m_.ElapsedFrac / kUnitsPerSecond;
-  m_.ElapsedDays = t / kSecondsPerDay;
-  m_.ElapsedYears = t / kSecondsPerYear;
+  const DaysYears elapsed = InDaysAndYears(m_.ElapsedSecs, m_.ElapsedFrac);
+  m_.ElapsedDays = elapsed.days;
+  m_.ElapsedYears = elapsed.years;
 
   m_.DaysText = readouts::DaysOrYears(m_.ElapsedDays);
   m_.YearsText = readouts::DaysOrYears(m_.ElapsedYears);
@@ -81,6 +99,36 @@ void Engine::AdvanceClock() {
   }
 
   ShowHorizonRadii();
+}
+
+// The labels keep showing the old time until the next step's clock update.
+void Engine::LaTime_Click() {
+  // What the reset takes off is kept, so that the orbital periods still measure the
+  // time since the load.
+  AddReading(m_.ZeroedSecs, m_.ZeroedFrac, m_.ElapsedSecs, m_.ElapsedFrac);
+  m_.ElapsedFrac = 0;
+  m_.ElapsedSecs = 0;
+  m_.ElapsedDays = 0;
+  m_.ElapsedYears = 0;
+}
+
+// The days and years since the load, as the clock would show them had it never been
+// reset. The seconds and fractions that the clock counts are sums of whole steps, so
+// the time taken off plus the time counted since is the very reading the untouched
+// clock would hold, and an orbit measured across a reset gets the same period.
+Engine::DaysYears Engine::TimeSinceLoad() const {
+  if (m_.ZeroedSecs == 0 && m_.ZeroedFrac == 0) return {m_.ElapsedDays, m_.ElapsedYears};
+  double secs = m_.ZeroedSecs;
+  double frac = m_.ZeroedFrac;
+  AddReading(secs, frac, m_.ElapsedSecs, m_.ElapsedFrac);
+  return InDaysAndYears(secs, frac);
+}
+
+bool Engine::RunHasEnded() const {
+  for (const EndMessage& end : kEndMessages) {
+    if (m_.EventCode == end.code) return true;
+  }
+  return false;
 }
 
 // (design name: Horizon)

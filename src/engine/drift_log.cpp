@@ -1,8 +1,6 @@
 // The drift log "data-drift.txt": one record per completed orbit with the smallest
 // and largest distance of the pair and how far each moved since the previous orbit,
 // plus the drift table and its labels for the first eight orbits.
-#include <fstream>
-#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -48,14 +46,10 @@ std::string DriftText(double drift) {
   return text;
 }
 
-// Writes the text to the log in one go: from scratch, or after what is there.
-// Returns whether every byte reached the file.
-bool WriteLog(const std::string& path, const std::string& text, bool fromScratch) {
-  std::ofstream file(path, std::ios::binary | (fromScratch ? std::ios::trunc : std::ios::app));
-  if (!file.is_open()) return false;
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  return !file.fail();
+// "orbit 12 is missing" or "orbits 12 to 40 are missing".
+std::string MissingOrbits(double first, double last) {
+  if (first == last) return "orbit " + forms::NumText(first) + " is missing";
+  return "orbits " + forms::NumText(first) + " to " + forms::NumText(last) + " are missing";
 }
 
 }  // namespace
@@ -70,21 +64,22 @@ void Engine::BlankMaxDriftZeros() { m_.MaDiZap = BlankZeros(m_.MaDiText, true); 
 // (design name: Drifter) At each completed orbit: the drift table and one record of
 // the drift log.
 void Engine::RecordOrbitDrift() {
-  // A run's first orbit starts the log afresh with a header.
-  const bool firstOrbit = m_.OrbitCount == 1;
-  std::string out;
-  if (firstOrbit) {
-    out += f_.LaChirp(0).Caption() + kLineEnd;
-    out.append("[").append(forms::NumTextBlankLed(m_.ScenarioNum)).append(" ]  Start Difference =");
-    out.append(m_.StartDistText).append(" km").append(kLineEnd);
+  // A run's first orbit starts the log afresh with a header; a log with a gap from an
+  // earlier run is no concern of this one.
+  if (m_.OrbitCount == 1) {
+    std::string& header = driftLogHeader_;
+    header = f_.LaChirp(0).Caption() + kLineEnd;
+    header.append("[").append(forms::NumTextBlankLed(m_.ScenarioNum)).append(" ]  Start Difference =");
+    header.append(m_.StartDistText).append(" km").append(kLineEnd);
     if (!m_.TimeRateLog.empty()) {
-      out += m_.TimeRateLog + kLineEnd;
+      header += m_.TimeRateLog + kLineEnd;
       m_.TimeRateLog.clear();
     } else {
       const int option = forms::ToInt16(m_.TimeScaleIndex).value_or(0);
-      out += f_.Optime(option).Caption() + kLineEnd;
+      header += f_.Optime(option).Caption() + kLineEnd;
     }
-    out += kRule + kLineEnd;
+    header += kRule + kLineEnd;
+    driftLogLostFrom_.reset();
   }
 
   m_.MiKmText = readouts::DriftLogDistance(m_.OrbitMin);
@@ -99,23 +94,19 @@ void Engine::RecordOrbitDrift() {
   BlankMaxDriftZeros();
   const std::string drifts = "min dif " + m_.MiDiZap + "|" + m_.MaDiZap + " dif max";
 
-  out += std::string(29, ' ') + "  Orbit #" + forms::NumTextBlankLed(m_.OrbitCount) + " drift " + kLineEnd;
-  if (!m_.TimeRateLog.empty()) out += m_.TimeRateLog + kLineEnd;
-  out += distances + kLineEnd;
-  out += drifts + kLineEnd;
-  out += kRule + kLineEnd;
+  std::string record = std::string(29, ' ') + "  Orbit #" + forms::NumTextBlankLed(m_.OrbitCount) + " drift " + kLineEnd;
+  if (!m_.TimeRateLog.empty()) record += m_.TimeRateLog + kLineEnd;
+  record += distances + kLineEnd;
+  record += drifts + kLineEnd;
+  record += kRule + kLineEnd;
 
-  // A log that cannot be written must not stop the run; the user hears of it once per
-  // run (a load puts its own text in the status line), and again only after the log
-  // could be written in between.
-  if (firstOrbit) driftLogFailureTold_ = false;
-  if (WriteLog(m_.DriftFile, out, firstOrbit)) {
-    driftLogFailureTold_ = false;
-  } else if (!driftLogFailureTold_) {
-    driftLogFailureTold_ = true;
-    f_.LaChirp(1).SetCaption("Drift log could not be written: " + m_.DriftFile);
-    ColourAlarm(f_, f_.LaChirp(1));
-  }
+  // Each write is whole or undone, so the file is always a header and whole records.
+  // A log that cannot be written must not stop the run.
+  const bool written = driftLogHeader_.empty()
+                           ? AppendToFile(m_.DriftFile, record, *driftLogSink_)
+                           : ReplaceFile(m_.DriftFile, driftLogHeader_ + record, *driftLogSink_);
+  if (written) driftLogHeader_.clear();
+  TellDriftLogOutcome(written);
 
   m_.PrevOrbitMax = m_.OrbitMax;
   m_.PrevOrbitMin = m_.OrbitMin;
@@ -132,6 +123,31 @@ void Engine::RecordOrbitDrift() {
   // The pair statistics narrow these again during the next orbit.
   m_.OrbitMin = m_.OrbitMax;
   m_.OrbitMax = 0;
+}
+
+// The user hears when the log stops being written (once, however long that lasts) and,
+// when it is written again, which orbits it lacks. An ended run's status line keeps its
+// end message.
+void Engine::TellDriftLogOutcome(bool written) {
+  // Only news is told: not a log that goes on being written or goes on failing.
+  if (written != driftLogLostFrom_.has_value()) return;
+  std::string news;
+  if (written) {
+    news = "Drift log written again; " + MissingOrbits(*driftLogLostFrom_, m_.OrbitCount - 1) + " from it.";
+    driftLogLostFrom_.reset();
+  } else {
+    news = "Drift log could not be written: " + m_.DriftFile;
+    driftLogLostFrom_ = m_.OrbitCount;
+  }
+  if (RunHasEnded()) return;
+  forms::Control& chirp = f_.LaChirp(1);
+  chirp.SetCaption(news);
+  // A failure in the colours of the end messages, its mend in the quiet ones.
+  if (written) {
+    ColourQuiet(f_, chirp);
+  } else {
+    ColourAlarm(f_, chirp);
+  }
 }
 
 }  // namespace engine

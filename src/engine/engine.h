@@ -6,7 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "engine/drift_log_file.h"
 #include "engine/mod_qeb.h"
 #include "engine/step_memo.h"
 #include "forms/host.h"
@@ -27,6 +30,12 @@ struct StepLocals {
 
 class Engine {
  public:
+  // An elapsed time in days and in years.
+  struct DaysYears {
+    double days = 0;
+    double years = 0;
+  };
+
   Engine(ModQeb& state, panel::KvoraForm& kvora, forms::Host& host);
 
   // Start-up and the clock reset.
@@ -58,6 +67,8 @@ class Engine {
   void BlankMaxKmZeros();
   void BlankMinDriftZeros();
   void BlankMaxDriftZeros();
+  // Where the drift log's bytes go; tests put a sink here that stops part-way.
+  void WriteDriftLogThrough(ByteSink& sink) { driftLogSink_ = &sink; }
 
  private:
   // The simulation step's phases and helpers (step.cpp, step_settings.cpp,
@@ -73,6 +84,7 @@ class Engine {
   enum class Pull { Adds, Nothing, Overflow };
   int16_t HighestSlot() const;
   void DecideQuadrant();
+  DaysYears TimeSinceLoad() const;
   void CompleteOrbit();
   void ShowCounts();
   void ShowQuarterOrbit();
@@ -100,8 +112,16 @@ class Engine {
   panel::KvoraForm& f_;
   forms::Host& host_;
 
-  // Drift log: whether the user has been told that the log could not be written.
-  bool driftLogFailureTold_ = false;
+  // Drift log (drift_log.cpp, clock.cpp).
+  void TellDriftLogOutcome(bool written);
+  bool RunHasEnded() const;
+  ByteSink* driftLogSink_ = &DiskSink();
+  // This run's header while it is not in the file yet: the next record that can be
+  // written starts the file afresh with it.
+  std::string driftLogHeader_;
+  // The first orbit whose record could not be written, while the log has a gap the
+  // user has not yet been told the end of.
+  std::optional<double> driftLogLostFrom_;
 };
 
 }  // namespace engine

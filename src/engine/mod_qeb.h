@@ -123,6 +123,10 @@ struct SimClock {
   double ElapsedYears = 0;
   std::string DaysText;
   std::string YearsText;
+  // Time that clicks on the clock have taken off it since the load, counted the way the
+  // clock counts: the orbital periods are measured as if the clock had not been reset.
+  double ZeroedSecs = 0;
+  double ZeroedFrac = 0;  // 1/100000 s, 0..99999
 
   // The clock and the step count start from 0; the time scale stays.
   void ResetForLoad() {
@@ -131,6 +135,8 @@ struct SimClock {
     ElapsedFrac = 0;
     ElapsedDays = 0;
     ElapsedYears = 0;
+    ZeroedSecs = 0;
+    ZeroedFrac = 0;
   }
 };
 

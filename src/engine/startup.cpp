@@ -1,4 +1,4 @@
-// Start-up constants and the clock reset.
+// Start-up: the constants and the drift log's path.
 #include "engine/engine.h"
 
 namespace engine {
@@ -16,13 +16,6 @@ void Engine::Form_Load() {
   m_.DriftFile = host_.ProgramFolder() + "/data-drift.txt";
   f_.CHfile.SetToolTipText("Data for min/max drift can be found in file: " + m_.DriftFile);
   m_.LastScenario = f_.CDp.HighIndex();  // the highest scenario button, 37
-}
-
-void Engine::LaTime_Click() {
-  m_.ElapsedFrac = 0;
-  m_.ElapsedSecs = 0;
-  m_.ElapsedDays = 0;
-  m_.ElapsedYears = 0;
 }
 
 }  // namespace engine

@@ -67,8 +67,10 @@ void Engine::CompleteOrbit() {
   if (f_.CHac.Value() == 1 && f_.ChOrbit.Value() == 0) f_.surface.Cls();
   RecordOrbitDrift();
 
-  const double py = m_.ElapsedYears - m_.OrbitStartYears;
-  const double pd = m_.ElapsedDays - m_.OrbitStartDays;
+  // Measured on the time since the load, which a reset of the clock leaves alone.
+  const DaysYears now = TimeSinceLoad();
+  const double py = now.years - m_.OrbitStartYears;
+  const double pd = now.days - m_.OrbitStartDays;
   m_.PeriodDaysLast = readouts::DaysOrYears(pd);
   m_.PeriodYearsLast = readouts::DaysOrYears(py);
   if (f_.OpAnnual(0).Value() != 0) {
@@ -77,8 +79,8 @@ void Engine::CompleteOrbit() {
   }
 
   m_.PeriodSumYears = m_.PeriodSumYears + py;
-  m_.OrbitStartYears = m_.ElapsedYears;
-  m_.OrbitStartDays = m_.ElapsedDays;
+  m_.OrbitStartYears = now.years;
+  m_.OrbitStartDays = now.days;
   m_.PeriodSumDays = m_.PeriodSumDays + pd;
 
   m_.PeriodDaysAvg = readouts::DaysOrYears(m_.PeriodSumDays / m_.OrbitCount);

@@ -1,16 +1,20 @@
 // The drift log: the file byte for byte, the blanked number columns, the drift table
-// and its labels, the trackers re-armed, and a log that cannot be written.
+// and its labels, the trackers re-armed, a log that cannot be written, and writes
+// that stop part-way on a disk that fills up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/drift_log_file.h"
 #include "forms/numbers.h"
 #include "sim/fake_host.h"
+#include "sim/filling_disk.h"
 #include "sim/simulator.h"
 
 namespace {
@@ -47,9 +51,10 @@ std::string Column(int lead, const std::string& kept, int trail) {
   return std::string(lead, ' ') + kept + std::string(trail, ' ');
 }
 
-class DriftLog : public ::testing::Test {
- protected:
-  DriftLog() {
+// A simulator whose program folder is a fresh one, set up as after a load of
+// scenario 5, ready to complete orbits by hand.
+struct LoggingSim {
+  LoggingSim() {
     sim.state.ScenarioNum = 5;
     sim.state.StartDist = 69820000;
     sim.state.StartDistText = forms::NumTextBlankLed(sim.state.StartDist);
@@ -90,6 +95,8 @@ class DriftLog : public ::testing::Test {
   testing_support::FakeHost host = HostIn(folder.path());
   sim::Simulator sim{host};
 };
+
+class DriftLog : public ::testing::Test, public LoggingSim {};
 
 TEST_F(DriftLog, TheFileLivesInTheProgramsFolder) {
   EXPECT_EQ(sim.state.DriftFile, LogPath().string());
@@ -282,7 +289,7 @@ TEST_F(DriftLog, AnUnwritableLogTellsTheUserOnceAndTheRunGoesOn) {
   const std::string unwritable = sim.state.DriftFile;
   sim.state.DriftFile = LogPath().string();
   Orbit(3, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Scenario information may appear here.");
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log written again; orbits 1 to 2 are missing from it.");
   sim.state.DriftFile = unwritable;
   Orbit(4, 69000000, 70000000);
   EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + unwritable);
@@ -300,6 +307,7 @@ TEST_F(DriftLog, AFolderLostDuringARunKeepsWhatWasWritten) {
   fs::rename(away, folder.path());
 
   Orbit(4, 69000000, 70000000);
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log written again; orbit 3 is missing from it.");
   const std::string now = File();
   ASSERT_EQ(now.substr(0, written.size()), written);
   EXPECT_NE(now.find("Orbit # 4 drift", written.size()), std::string::npos);
@@ -312,5 +320,211 @@ TEST_F(DriftLog, AFileThatIsAFolderCannotBeWritten) {
   EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + sim.state.DriftFile);
   EXPECT_TRUE(fs::is_directory(LogPath()));
 }
+
+// --- Writes that stop part-way, as on a disk that fills up ---
+
+const std::string kNoRoom = "Drift log could not be written: ";
+constexpr std::size_t kEndless = std::numeric_limits<std::size_t>::max();
+
+// A log cut into its header and its records, each from its orbit line through its rule.
+struct LogPieces {
+  std::string header;
+  std::vector<std::string> records;
+};
+
+LogPieces Pieces(const std::string& log) {
+  const std::string orbitLine = std::string(29, ' ') + "  Orbit #";
+  LogPieces pieces;
+  std::size_t start = log.find(orbitLine);
+  pieces.header = log.substr(0, start);
+  while (start != std::string::npos) {
+    const std::size_t next = log.find(orbitLine, start + 1);
+    pieces.records.push_back(log.substr(start, next - start));
+    start = next;
+  }
+  return pieces;
+}
+
+// The same orbits written on a disk that fills up and, by the twin, on one that never
+// does: what the twin's log holds is what a whole write gives.
+struct FillingDiskRun {
+  FillingDiskRun() { run.sim.engine.WriteDriftLogThrough(disk); }
+
+  void Orbits(double first, double last) {
+    for (double n = first; n <= last; ++n) {
+      const double min = 69000000 - 1000.25 * n;
+      const double max = 70000000 + 250.5 * n;
+      run.Orbit(n, min, max);
+      twin.Orbit(n, min, max);
+    }
+  }
+  // The twin's log without the records of orbits first to last.
+  std::string TwinLogWithout(double first, double last) const {
+    const LogPieces pieces = Pieces(twin.File());
+    std::string log = pieces.header;
+    for (std::size_t i = 0; i < pieces.records.size(); ++i) {
+      const double orbit = static_cast<double>(i + 1);
+      if (orbit < first || orbit > last) log += pieces.records[i];
+    }
+    return log;
+  }
+  std::string Status() const { return run.sim.kvora.LaChirp(1).Caption(); }
+  // Nothing but the log in the program's folder: no half-written copy left behind.
+  std::vector<std::string> FolderContents() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(run.folder.path())) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  testing_support::FillingDisk disk;
+  LoggingSim run;
+  LoggingSim twin;
+};
+
+// Where a write can stop: its start, inside a line, between CR and LF, right after a
+// line end, one byte short of its end.
+std::vector<std::size_t> CutsIn(const std::string& text, std::size_t inLine) {
+  const std::size_t firstEnd = text.find("\r\n");
+  const std::size_t secondEnd = text.find("\r\n", firstEnd + 2);
+  return {0, 1, inLine, firstEnd + 1, firstEnd + 2, secondEnd + 2, text.size() - 1};
+}
+
+TEST(DriftLogOnAFillingDisk, AFirstOrbitCutShortLeavesTheOlderLogAsItWas) {
+  std::string wholeWrite;  // header and the record of orbit 1
+  {
+    FillingDiskRun probe;
+    probe.Orbits(1, 1);
+    wholeWrite = probe.twin.File();
+  }
+  const std::size_t headerSize = Pieces(wholeWrite).header.size();
+  std::vector<std::size_t> cuts = CutsIn(wholeWrite, 5);
+  cuts.insert(cuts.end(), {headerSize - 2, headerSize, headerSize + 10});
+
+  const std::string older = "Older run\r\n" + kRule + "\r\n";
+  for (const bool olderLog : {true, false}) {
+    for (const std::size_t cut : cuts) {
+      SCOPED_TRACE("older log " + std::to_string(olderLog) + ", cut after byte " + std::to_string(cut));
+      FillingDiskRun r;
+      if (olderLog) std::ofstream(r.run.LogPath(), std::ios::binary) << older;
+      r.disk.room = cut;
+      r.Orbits(1, 1);
+      if (olderLog) {
+        EXPECT_EQ(r.run.File(), older);
+      } else {
+        EXPECT_FALSE(fs::exists(r.run.LogPath()));
+      }
+      EXPECT_EQ(r.FolderContents(), olderLog ? std::vector<std::string>{"data-drift.txt"} : std::vector<std::string>{});
+      EXPECT_EQ(r.Status(), kNoRoom + r.run.LogPath().string());
+
+      // The run's header waits for the next record that can be written.
+      r.disk.room = kEndless;
+      r.Orbits(2, 2);
+      EXPECT_EQ(r.run.File(), r.TwinLogWithout(1, 1));
+      EXPECT_EQ(Pieces(r.run.File()).records.size(), 1u);
+      EXPECT_EQ(r.Status(), "Drift log written again; orbit 1 is missing from it.");
+      EXPECT_EQ(r.FolderContents(), std::vector<std::string>{"data-drift.txt"});
+    }
+  }
+}
+
+TEST(DriftLogOnAFillingDisk, ARecordCutShortIsTakenBackAndTheGapIsTold) {
+  std::string record3;
+  {
+    FillingDiskRun probe;
+    probe.Orbits(1, 3);
+    record3 = Pieces(probe.twin.File()).records[2];
+  }
+  std::vector<std::size_t> cuts = CutsIn(record3, 10);
+  cuts.push_back(record3.size() - 83);  // right after the line end before the last rule
+
+  for (const std::size_t cut : cuts) {
+    SCOPED_TRACE("cut after byte " + std::to_string(cut));
+    FillingDiskRun r;
+    r.Orbits(1, 2);
+    const std::string beforeTheFault = r.run.File();
+    const forms::Color quietFore = r.run.sim.kvora.TXerr.ForeColor();
+    const forms::Color quietBack = r.run.sim.kvora.TXerr.BackColor();
+
+    r.disk.room = cut;
+    r.Orbits(3, 3);
+    EXPECT_EQ(r.run.File(), beforeTheFault);
+    EXPECT_EQ(r.Status(), kNoRoom + r.run.LogPath().string());
+    EXPECT_EQ(r.run.sim.kvora.LaChirp(1).ForeColor(), r.run.sim.kvora.TXGspeed.ForeColor());
+
+    // Told once: a later message stays while the disk stays full.
+    const std::string scaleMessage = "Distance scale has changed to \r1 px = 15mkm";
+    r.run.sim.kvora.LaChirp(1).SetCaption(scaleMessage);
+    r.Orbits(4, 5);
+    EXPECT_EQ(r.run.File(), beforeTheFault);
+    EXPECT_EQ(r.Status(), scaleMessage);
+
+    r.disk.room = kEndless;
+    r.Orbits(6, 6);
+    EXPECT_EQ(r.run.File(), r.TwinLogWithout(3, 5));
+    EXPECT_EQ(r.Status(), "Drift log written again; orbits 3 to 5 are missing from it.");
+    EXPECT_EQ(r.run.sim.kvora.LaChirp(1).ForeColor(), quietFore);
+    EXPECT_EQ(r.run.sim.kvora.LaChirp(1).BackColor(), quietBack);
+
+    r.run.sim.kvora.LaChirp(1).SetCaption(scaleMessage);
+    r.Orbits(7, 7);
+    EXPECT_EQ(r.run.File(), r.TwinLogWithout(3, 5));
+    EXPECT_EQ(r.Status(), scaleMessage) << "no news";
+  }
+}
+
+TEST(DriftLogOnAFillingDisk, ARecordCutShortInADeletedLogLeavesNoFile) {
+  FillingDiskRun r;
+  r.Orbits(1, 2);
+  fs::remove(r.run.LogPath());
+  r.disk.room = 20;
+  r.Orbits(3, 3);
+  EXPECT_FALSE(fs::exists(r.run.LogPath()));
+
+  r.disk.room = kEndless;
+  r.Orbits(4, 4);
+  EXPECT_EQ(r.run.File(), Pieces(r.twin.File()).records[3]);
+  EXPECT_EQ(r.Status(), "Drift log written again; orbit 3 is missing from it.");
+}
+
+TEST(DriftLogOnAFillingDisk, AnEndedRunKeepsItsEndMessage) {
+  FillingDiskRun r;
+  r.Orbits(1, 2);
+  const std::string ended = "Bodies have impacted.\rScenario Ends.";
+  r.run.sim.state.EventCode = 77;
+  r.run.sim.kvora.LaChirp(1).SetCaption(ended);
+
+  r.disk.room = 0;
+  r.Orbits(3, 3);
+  EXPECT_EQ(r.Status(), ended);
+  r.disk.room = kEndless;
+  r.Orbits(4, 4);
+  EXPECT_EQ(r.Status(), ended);
+  EXPECT_EQ(r.run.File(), r.TwinLogWithout(3, 3));
+}
+
+TEST(DriftLogOnAFillingDisk, ANewRunsLogHasNoGapToTell) {
+  FillingDiskRun r;
+  r.Orbits(1, 2);
+  r.disk.room = 0;
+  r.Orbits(3, 4);
+  const std::string loaded = "Scenario information may appear here.";
+  r.run.sim.kvora.LaChirp(1).SetCaption(loaded);
+
+  r.disk.room = kEndless;
+  r.Orbits(1, 1);
+  EXPECT_EQ(r.run.File(), r.twin.File());
+  EXPECT_EQ(r.Status(), loaded);
+}
+
+TEST(DriftLogFile, AWriteTheDiskRefusesIsReportedAndNothingIsRemoved) {
+  // The real sink, through a link to a device that is always full.
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TempFolder folder;
+  const fs::path link = folder.path() / "data-drift.txt";
+  fs::create_symlink("/dev/full", link);
+  EXPECT_FALSE(engine::AppendToFile(link.string(), "a record\r\n", engine::DiskSink()));
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
 
 }  // namespace

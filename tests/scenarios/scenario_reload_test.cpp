@@ -169,6 +169,8 @@ TEST_F(Reload, ScenarioSettingsDoNotOutliveTheirRun) {
 TEST_F(Reload, ResetPutsTheRunStateBack) {
   Load(13);
   sim.Tick(sim.kvora.Ti, 3000);
+  sim.Click(sim.kvora.LaTime);  // the time it takes off the clock ends with the run
+  sim.Tick(sim.kvora.Ti, 10);
   Load(2);
   const auto& m = sim.state;
   EXPECT_EQ(m.OrbitCount, 0);
@@ -176,6 +178,8 @@ TEST_F(Reload, ResetPutsTheRunStateBack) {
   EXPECT_EQ(m.ElapsedSecs, 0);
   EXPECT_EQ(m.ElapsedFrac, 0);
   EXPECT_EQ(m.ElapsedDays, 0);
+  EXPECT_EQ(m.ZeroedSecs, 0);
+  EXPECT_EQ(m.ZeroedFrac, 0);
   EXPECT_EQ(m.Quadrant, 0);
   EXPECT_EQ(m.PrevQuadrant, 0);
   EXPECT_EQ(m.PauseAtOrbit, 1);

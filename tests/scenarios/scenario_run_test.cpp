@@ -1,13 +1,10 @@
 // Every scenario runs headless for 20,000 steps, or until its run ends by itself,
-// without stopping the program. Each prints how many steps its first orbit took and the
-// elapsed days shown at that moment, or how the run ended.
+// without stopping the program; in the checked build as well, where the golden runs
+// (tests/golden/) keep to the short scenarios. The goldens pin the exact results.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <iomanip>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "scenarios/scenario_table.h"
@@ -31,16 +28,7 @@ TEST_P(ScenarioRun, RunsTwentyThousandStepsOrEndsByItself) {
   const auto& m = sim.state;
 
   int steps = 0;
-  double firstOrbitStep = 0;
-  std::string firstOrbitDays, firstPeriod;
-  while (steps < kSteps && sim.Tick(sim.kvora.Ti)) {
-    ++steps;
-    if (firstOrbitStep == 0 && m.OrbitCount >= 1) {
-      firstOrbitStep = m.Iterations;
-      firstOrbitDays = sim.kvora.Laday.Caption();
-      firstPeriod = m.PeriodDaysLast;
-    }
-  }
+  while (steps < kSteps && sim.Tick(sim.kvora.Ti)) ++steps;
 
   const bool ended = steps < kSteps;
   EXPECT_EQ(m.Iterations, steps);
@@ -53,22 +41,6 @@ TEST_P(ScenarioRun, RunsTwentyThousandStepsOrEndsByItself) {
   for (int b = 1; b <= 2; ++b) {
     EXPECT_TRUE(std::isfinite(m.PosX[b]) && std::isfinite(m.PosY[b])) << "body " << b;
   }
-
-  std::ostringstream row;
-  row << "| " << std::setw(2) << k << " | ";
-  if (firstOrbitStep > 0) {
-    row << std::setw(6) << firstOrbitStep << " | " << firstOrbitDays << " | " << firstPeriod;
-  } else {
-    row << "     - | - | -";
-  }
-  row << " | " << steps << (ended ? " (ended, event " + std::to_string(static_cast<int>(m.EventCode)) + ")" : "")
-      << " | " << m.OrbitCount << " |";
-  std::string last = sim.kvora.LaChirp(1).Caption();
-  for (char& c : last) {
-    if (c == '\r') c = ' ';
-  }
-  if (ended) row << " " << last;
-  std::cout << row.str() << std::endl;
   std::filesystem::remove_all(host.folder);
 }
 

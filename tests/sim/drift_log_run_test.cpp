@@ -1,17 +1,20 @@
 // The drift log of a running scenario when it cannot be written: from the start (its
-// folder is a file), or from some orbit on (the log deleted, or a folder put in its
-// place). The run goes on, the orbit table keeps filling, and the user is told in the
-// status line, once per run, and again in every new run that meets the same fault.
+// folder is a file), or from some orbit on (the log deleted, a folder put in its place,
+// the disk full). The run goes on, the orbit table keeps filling, and the user is told
+// in the status line, once per run, and again in every new run that meets the same
+// fault; when the log is written again, the user hears which orbits it lacks.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
 #include "forms/numbers.h"
 #include "sim/fake_host.h"
+#include "sim/filling_disk.h"
 #include "sim/simulator.h"
 
 namespace {
@@ -107,11 +110,52 @@ TEST_F(DriftLogRun, ALogLostDuringTheRun) {
   // Writable again: the records go on where the log can take them.
   fs::remove(sim.state.DriftFile);
   ASSERT_TRUE(RunTo(sim, 6));
-  EXPECT_EQ(f.LaChirp(1).Caption(), quiet);
+  EXPECT_EQ(f.LaChirp(1).Caption(), "Drift log written again; orbits 4 to 5 are missing from it.");
   const std::string log = Log(sim);
   EXPECT_EQ(log.find("Orbit # 5 drift"), std::string::npos);
   EXPECT_NE(log.find("Orbit # 6 drift"), std::string::npos);
   EXPECT_TRUE(f.Ti.Enabled());
+}
+
+TEST_F(DriftLogRun, ADiskThatFillsAndEmptiesAgain) {
+  // The same run twice: on a disk that fills up during orbit 3 and has room again for
+  // orbit 6, and on one that never fills.
+  testing_support::FillingDisk disk;
+  testing_support::FakeHost host;
+  host.folder = (folder_ / "filling").string();
+  testing_support::FakeHost twinHost;
+  twinHost.folder = (folder_ / "roomy").string();
+  fs::create_directories(host.folder);
+  fs::create_directories(twinHost.folder);
+  sim::Simulator sim(host);
+  sim::Simulator twin(twinHost);
+  sim.engine.WriteDriftLogThrough(disk);
+  auto& f = sim.kvora;
+  sim.Click(f.CDp(kFastOrbits));
+  twin.Click(twin.kvora.CDp(kFastOrbits));
+
+  ASSERT_TRUE(RunTo(sim, 2));
+  const std::string beforeTheFault = Log(sim);
+  disk.room = 100;  // the record of orbit 3 stops in its distance line
+  ASSERT_TRUE(RunTo(sim, 3));
+  EXPECT_EQ(Log(sim), beforeTheFault);
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim));
+  ASSERT_TRUE(RunTo(sim, 5));
+  EXPECT_EQ(Log(sim), beforeTheFault);
+
+  disk.room = std::numeric_limits<std::size_t>::max();
+  ASSERT_TRUE(RunTo(sim, 6));
+  EXPECT_EQ(f.LaChirp(1).Caption(), "Drift log written again; orbits 3 to 5 are missing from it.");
+  EXPECT_TRUE(f.Ti.Enabled());
+
+  // The log is the twin's without the records of orbits 3 to 5.
+  ASSERT_TRUE(RunTo(twin, 6));
+  const std::string whole = Log(twin);
+  const std::string orbitLine = std::string(29, ' ') + "  Orbit #";
+  const std::size_t lostFrom = whole.find(orbitLine + " 3 drift");
+  const std::size_t keptFrom = whole.find(orbitLine + " 6 drift");
+  ASSERT_NE(keptFrom, std::string::npos);
+  EXPECT_EQ(Log(sim), whole.substr(0, lostFrom) + whole.substr(keptFrom));
 }
 
 }  // namespace

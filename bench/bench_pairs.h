@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/mod_qeb.h"
+#include "state/mod_qeb.h"
 #include "forms/host.h"
 #include "sim/simulator.h"
 
@@ -38,7 +38,7 @@ inline void Start(sim::Simulator& sim, int scenario) { sim.Click(sim.kvora.CDp(s
 // works on a copy of the pair, so it can be held against the full step.
 class BareStep {
  public:
-  explicit BareStep(const engine::ModQeb& m, bool delayed)
+  explicit BareStep(const state::ModQeb& m, bool delayed)
       : delayed_(delayed), gravStep_(m.TimeScaleSq * m.GravConst), exponent_(2), iterSeconds_(m.TimeStep / 100000),
         gravSpeed_(m.LightSpeed) {
     for (int b = 1; b <= 2; ++b) {

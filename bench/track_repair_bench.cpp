@@ -20,8 +20,8 @@ class QuietHost : public forms::Host {
 
 // Two interleaved ellipses of history, as a long run leaves them; every row written,
 // half of them in odd orbits.
-void FillRing(engine::ModQeb& state) {
-  for (int row = 0; row <= engine::kHistLastRow; ++row) {
+void FillRing(state::ModQeb& state) {
+  for (int row = 0; row <= state::kHistLastRow; ++row) {
     const double a = row * 1e-4;
     state.SetHistX(row, 1, 50000 * std::cos(a) + 1);
     state.SetHistY(row, 1, 30000 * std::sin(a) + 1);
@@ -47,7 +47,7 @@ void BM_TrackRepairFullRing(benchmark::State& bench, int alternate) {
     sim.Click(sim.kvora.CDrepair);
     benchmark::DoNotOptimize(sim.kvora.surface.Pixels());
   }
-  bench.SetItemsProcessed(bench.iterations() * 2 * engine::kHistRowCount);
+  bench.SetItemsProcessed(bench.iterations() * 2 * state::kHistRowCount);
 }
 
 }  // namespace

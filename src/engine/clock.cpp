@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
-#include "panel/palette.h"
+#include "designs/palette.h"
 
 namespace engine {
 

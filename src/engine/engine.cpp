@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Engine::Engine(ModQeb& state, panel::KvoraForm& kvora, forms::Host& host)
+Engine::Engine(state::ModQeb& state, designs::KvoraForm& kvora, forms::Host& host)
     : m_(state), f_(kvora), host_(host) {}
 
 }  // namespace engine

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/drift_log_file.h"
-#include "engine/mod_qeb.h"
+#include "state/mod_qeb.h"
 #include "engine/step_memo.h"
 #include "forms/host.h"
-#include "panel/kvora_form.h"
+#include "designs/kvora_form.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ class Engine {
     double years = 0;
   };
 
-  Engine(ModQeb& state, panel::KvoraForm& kvora, forms::Host& host);
+  Engine(state::ModQeb& state, designs::KvoraForm& kvora, forms::Host& host);
 
   // Start-up and the clock reset.
   void Form_Load();
@@ -108,8 +108,8 @@ class Engine {
   void StopForOverflow();
   StepMemos memo_;  // spares re-reading and re-formatting what has not changed
 
-  ModQeb& m_;
-  panel::KvoraForm& f_;
+  state::ModQeb& m_;
+  designs::KvoraForm& f_;
   forms::Host& host_;
 
   // Drift log (drift_log.cpp, clock.cpp).

@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
-#include "panel/palette.h"
+#include "designs/palette.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ constexpr const char* kDelayError = "Gravity Delay - infinite - div by zero ERRO
 // reads row 0; a row past the last one in use (a negative delay) reads that last row.
 int RingRow(double row) {
   if (!(row >= 0)) return 0;  // also NaN
-  if (row > kHistWrapIndex - 1) return static_cast<int>(kHistWrapIndex - 1);
+  if (row > state::kHistWrapIndex - 1) return static_cast<int>(state::kHistWrapIndex - 1);
   return static_cast<int>(row);
 }
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/engine.h"
-#include "panel/palette.h"
+#include "designs/palette.h"
 
 namespace engine {
 

@@ -24,7 +24,7 @@ constexpr forms::Color kDifference = 0x008000;   // green
 constexpr int kLastPairSlot = 2;
 
 // The note behind CDsr on how far Newton's speed of body 2 is from Einstein's.
-void NoteRelativity(ModQeb& m, panel::KvoraForm& f, double s1, double dv) {
+void NoteRelativity(state::ModQeb& m, designs::KvoraForm& f, double s1, double dv) {
   // Written every step: the note is built in the buffer it already has.
   std::string& note = m.SpecRelNote;
   if (dv < 0) {

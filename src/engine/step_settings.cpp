@@ -45,7 +45,7 @@ void Engine::ReadStepSettings(StepLocals& step) {
 // Phase 7: the next ring row holds bodies 1 and 2 as they stand before they move.
 void Engine::RecordDelayHistory() {
   m_.HistIndex = m_.HistIndex + 1;
-  if (m_.HistIndex == kHistWrapIndex) {
+  if (m_.HistIndex == state::kHistWrapIndex) {
     m_.HistIndex = 0;
     m_.HistWraps = m_.HistWraps + 1;
     f_.TXbuf.SetText(kBufferNotice);
@@ -55,7 +55,7 @@ void Engine::RecordDelayHistory() {
 
   // The index only counts up from 0 or 1 and wraps, so it is a whole row in range;
   // the ring ignores anything else.
-  const int row = m_.HistIndex >= 0 && m_.HistIndex <= kHistLastRow ? static_cast<int>(m_.HistIndex) : -1;
+  const int row = m_.HistIndex >= 0 && m_.HistIndex <= state::kHistLastRow ? static_cast<int>(m_.HistIndex) : -1;
   m_.SetHistX(row, 1, m_.PosX[1]);
   m_.SetHistY(row, 1, m_.PosY[1]);
   m_.SetHistMass(row, 1, m_.Mass[1]);

@@ -5,7 +5,7 @@
 #include "engine/readout_formats.h"
 #include "engine/pc_rate.h"
 #include "forms/numbers.h"
-#include "panel/palette.h"
+#include "designs/palette.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@ namespace engine {
 void Engine::CDrepair_Click() {
   if (m_.KmPerTwip == 0) return;  // no scenario loaded yet: no scale to draw in
 
-  const double lastRow = m_.Iterations < kHistWrapIndex ? m_.Iterations : kHistWrapIndex;
+  const double lastRow = m_.Iterations < state::kHistWrapIndex ? m_.Iterations : state::kHistWrapIndex;
 
   // Nothing can change these while the handler runs, so they are read once rather
   // than for each of up to two million dots.

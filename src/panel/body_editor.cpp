@@ -2,7 +2,7 @@
 // mass and on/off switch are shown and edited, typed in ("num") or moved with two
 // scroll bars ("visual").
 #include "forms/numbers.h"
-#include "panel/palette.h"
+#include "designs/palette.h"
 #include "panel/panel.h"
 
 namespace panel {

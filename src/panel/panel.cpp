@@ -2,7 +2,7 @@
 
 namespace panel {
 
-Panel::Panel(engine::ModQeb& state, KvoraForm& kvora, TuvoForm& tuvo, forms::Host& host,
+Panel::Panel(state::ModQeb& state, designs::KvoraForm& kvora, designs::TuvoForm& tuvo, forms::Host& host,
              forms::Random& random)
     : m_(state), f_(kvora), tuvo_(tuvo), host_(host), random_(random) {}
 

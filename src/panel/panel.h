@@ -3,17 +3,17 @@
 // editor, body and surface parameters, web links and the exit window.
 #include <cstdint>
 
-#include "engine/mod_qeb.h"
+#include "state/mod_qeb.h"
 #include "forms/host.h"
 #include "forms/random.h"
-#include "panel/kvora_form.h"
-#include "panel/tuvo_form.h"
+#include "designs/kvora_form.h"
+#include "designs/tuvo_form.h"
 
 namespace panel {
 
 class Panel {
  public:
-  Panel(engine::ModQeb& state, KvoraForm& kvora, TuvoForm& tuvo, forms::Host& host, forms::Random& random);
+  Panel(state::ModQeb& state, designs::KvoraForm& kvora, designs::TuvoForm& tuvo, forms::Host& host, forms::Random& random);
 
   // Physics options.
   void Cosmos_Click(int16_t index);
@@ -89,9 +89,9 @@ class Panel {
   // Web links: opens one page in the browser, or says why it could not.
   void OpenPage(const std::string& address);
 
-  engine::ModQeb& m_;
-  KvoraForm& f_;
-  TuvoForm& tuvo_;
+  state::ModQeb& m_;
+  designs::KvoraForm& f_;
+  designs::TuvoForm& tuvo_;
   forms::Host& host_;
   forms::Random& random_;
 };

@@ -13,7 +13,7 @@ namespace {
 
 // Bright colours of the marker by the edited body's type code (0 the central body,
 // 1 and 2 the pair, 3 further bodies); false for a code that has none.
-bool BrightColour(double type, const KvoraForm& f, forms::Color& colour) {
+bool BrightColour(double type, const designs::KvoraForm& f, forms::Color& colour) {
   if (type == 0) colour = 0xFFFF80;
   else if (type == 1) colour = 0xFFBF00;
   else if (type == 2) colour = 0x60BFFF;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms/numbers.h"
-#include "panel/palette.h"
+#include "designs/palette.h"
 #include "panel/panel.h"
 
 namespace panel {

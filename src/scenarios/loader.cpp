@@ -7,7 +7,7 @@
 #include <string>
 
 #include "forms/numbers.h"
-#include "panel/palette.h"
+#include "designs/palette.h"
 #include "scenarios/scenario_library.h"
 
 namespace scenarios {

@@ -2,7 +2,7 @@
 
 namespace scenarios {
 
-ScenarioLibrary::ScenarioLibrary(engine::ModQeb& state, panel::KvoraForm& kvora, panel::Panel& panel,
+ScenarioLibrary::ScenarioLibrary(state::ModQeb& state, designs::KvoraForm& kvora, panel::Panel& panel,
                                  forms::Random& random)
     : m_(state), f_(kvora), panel_(panel), random_(random) {
   ShowScenarioButtons();

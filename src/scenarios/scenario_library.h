@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/mod_qeb.h"
+#include "state/mod_qeb.h"
 #include "forms/random.h"
-#include "panel/kvora_form.h"
+#include "designs/kvora_form.h"
 #include "panel/panel.h"
 #include "scenarios/scenario_table.h"
 
@@ -14,7 +14,7 @@ namespace scenarios {
 
 class ScenarioLibrary {
  public:
-  ScenarioLibrary(engine::ModQeb& state, panel::KvoraForm& kvora, panel::Panel& panel, forms::Random& random);
+  ScenarioLibrary(state::ModQeb& state, designs::KvoraForm& kvora, panel::Panel& panel, forms::Random& random);
 
   // A scenario button: reset, the scenario's block, description alignment, the common
   // tail, and "Go".
@@ -47,8 +47,8 @@ class ScenarioLibrary {
   void WriteRadii(const PairStart& pair);
   forms::Control& BoxControl(Box box);
 
-  engine::ModQeb& m_;
-  panel::KvoraForm& f_;
+  state::ModQeb& m_;
+  designs::KvoraForm& f_;
   panel::Panel& panel_;
   forms::Random& random_;
 };

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/mod_qeb.h"
+#include "state/mod_qeb.h"
 #include "forms/dispatcher.h"
 #include "forms/host.h"
 #include "forms/random.h"
-#include "panel/kvora_form.h"
+#include "designs/kvora_form.h"
 #include "panel/panel.h"
-#include "panel/tuvo_form.h"
+#include "designs/tuvo_form.h"
 #include "scenarios/scenario_library.h"
 
 namespace sim {
@@ -23,9 +23,9 @@ class Simulator {
   explicit Simulator(forms::Host& host);
 
   forms::Dispatcher events;
-  engine::ModQeb state;
-  panel::KvoraForm kvora{events};
-  panel::TuvoForm tuvo{events};
+  state::ModQeb state;
+  designs::KvoraForm kvora{events};
+  designs::TuvoForm tuvo{events};
   forms::Random random;
   engine::Engine engine;
   panel::Panel panel;

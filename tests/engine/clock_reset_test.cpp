@@ -44,7 +44,7 @@ std::vector<Bookkeeping> Play(StepRig& rig, bool clicks) {
     rig.PutBody2In(s.quadrant);
     for (int i = 0; i < s.steps; ++i) {
       EXPECT_TRUE(rig.Step());
-      const engine::ModQeb& m = rig.m;
+      const state::ModQeb& m = rig.m;
       if (m.OrbitCount > static_cast<double>(orbits.size())) {
         orbits.push_back({m.OrbitStartDays, m.OrbitStartYears, m.PeriodSumDays, m.PeriodSumYears,
                           m.PeriodDaysLast, m.PeriodYearsLast, m.PeriodDaysAvg, m.PeriodYearsAvg});

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "engine/mod_qeb.h"
+#include "state/mod_qeb.h"
 #include "forms/control.h"
-#include "panel/kvora_form.h"
+#include "designs/kvora_form.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 
@@ -33,8 +33,8 @@ class StepRig {
  public:
   testing_support::FakeHost host;
   sim::Simulator sim{host};
-  engine::ModQeb& m = sim.state;
-  panel::KvoraForm& f = sim.kvora;
+  state::ModQeb& m = sim.state;
+  designs::KvoraForm& f = sim.kvora;
 
   StepRig() {
     // What a scenario load and run start leave: bodies 1 and 2 on, every other slot off.

@@ -63,7 +63,7 @@ TEST_F(StepSettings, TheRingWrapsToRow0AndShowsTheBufferNoticeFor121Steps) {
   EXPECT_EQ(m.HistIndex, 0);
   EXPECT_EQ(m.HistWraps, 1);
   EXPECT_EQ(m.HistX(0, 1), 103);
-  EXPECT_EQ(m.HistX(engine::kHistLastRow, 1), 0);  // row 1000000 is never written
+  EXPECT_EQ(m.HistX(state::kHistLastRow, 1), 0);  // row 1000000 is never written
   EXPECT_EQ(f.TXbuf.Text(), "Gravity Velocity Buffer");
   EXPECT_TRUE(f.TXbuf.Visible());
 

@@ -105,7 +105,7 @@ TEST_F(TrackRepair, RowsOnAnAxisAndRowsBeyondTheStepCountAreSkipped) {
 TEST_F(TrackRepair, AfterTheRingWrappedEveryRowIsDrawn) {
   Scale(10);
   Record(0, 1, 100, 100, 2);
-  Record(engine::kHistLastRow, 2, 200, 200, 2);
+  Record(state::kHistLastRow, 2, 200, 200, 2);
   sim.state.Iterations = 5e6;
   Press();
   EXPECT_EQ(sim.kvora.surface.Point(7690, 5770), kTrack1);

@@ -13,8 +13,8 @@ namespace {
 struct StepRun {
   testing_support::FakeHost host;
   sim::Simulator sim{host};
-  panel::KvoraForm& f = sim.kvora;
-  engine::ModQeb& m = sim.state;
+  designs::KvoraForm& f = sim.kvora;
+  state::ModQeb& m = sim.state;
 
   StepRun() {
     m.PlanetCount = 2;

@@ -23,7 +23,7 @@ class ProgramWindow : public testing::Test {
  protected:
   testing_support::FakeHost host;
   qtview::Program program{host};
-  panel::KvoraForm& kvora = program.sim.kvora;
+  designs::KvoraForm& kvora = program.sim.kvora;
 
   void SetUp() override {
     program.Start();

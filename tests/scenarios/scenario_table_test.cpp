@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/dispatcher.h"
-#include "panel/kvora_form.h"
+#include "designs/kvora_form.h"
 #include "scenarios/scenario_table.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(ScenarioTable, OrbitsUpToThirtyAndDensityTestsFromThirtyOne) {
 
 TEST(ScenarioTable, OneEntryForEveryButtonOfTheWindow) {
   forms::Dispatcher events;
-  panel::KvoraForm kvora{events};
+  designs::KvoraForm kvora{events};
   EXPECT_EQ(kvora.CDp.LowIndex(), 0);
   EXPECT_EQ(kvora.CDp.HighIndex() + 1, scenarios::kScenarioButtons);
   EXPECT_EQ(kvora.CDp.Count(), scenarios::kScenarioButtons);

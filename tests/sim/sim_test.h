@@ -12,8 +12,8 @@ class SimTest : public ::testing::Test {
  protected:
   FakeHost host;
   sim::Simulator sim{host};
-  engine::ModQeb& m = sim.state;
-  panel::KvoraForm& f = sim.kvora;
+  state::ModQeb& m = sim.state;
+  designs::KvoraForm& f = sim.kvora;
 };
 
 }  // namespace testing_support

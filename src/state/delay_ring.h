@@ -25,7 +25,7 @@
 #include <new>
 #include <type_traits>
 
-namespace engine {
+namespace state {
 
 // Rows 0..1000000 exist; the row index wraps to 0 when it reaches kHistWrapIndex,
 // so rows 0..999999 are in use and row 1000000 is never written.
@@ -118,4 +118,4 @@ class DelayRing {
   std::unique_ptr<int8_t[], Free> parity_;
 };
 
-}  // namespace engine
+}  // namespace state

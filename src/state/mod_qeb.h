@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/delay_ring.h"
+#include "state/delay_ring.h"
 
-namespace engine {
+namespace state {
 
 // Each family of the state is a small type of its own, and ModQeb is all of them, so
 // every field keeps its design name (m.Iterations, m.PosX) while each family knows how
@@ -304,4 +304,4 @@ struct ModQeb : BodyTable,
   }
 };
 
-}  // namespace engine
+}  // namespace state

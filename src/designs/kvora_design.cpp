@@ -10,9 +10,9 @@
 // their coloured panel).
 #include <iterator>
 
-#include "panel/kvora_form.h"
+#include "designs/kvora_form.h"
 
-namespace panel {
+namespace designs {
 namespace {
 
 using forms::Align;
@@ -954,4 +954,4 @@ void BuildKvoraDesign(forms::Form& form) {
   for (const ControlDesign& d : kKvora) Build(form, d);
 }
 
-}  // namespace panel
+}  // namespace designs

@@ -1,9 +1,9 @@
 // The exit window as the program stores it: the poster, the home-page button along the
 // bottom and the two small buttons that end the program.
 #include "panel/site_address.h"
-#include "panel/tuvo_form.h"
+#include "designs/tuvo_form.h"
 
-namespace panel {
+namespace designs {
 namespace {
 
 constexpr forms::Font kButtonFont{"Verdana", 12, true};
@@ -45,7 +45,7 @@ void BuildTuvoDesign(forms::Form& form) {
   CloseButton(form, 1, 6300);
 
   forms::Control& visit = form.Add(forms::Kind::CommandButton, "Command1");
-  visit.SetCaption("visit " + SiteHost());
+  visit.SetCaption("visit " + panel::SiteHost());
   Place(visit, 0, 9345, 6675, 495);
   visit.SetBackColor(0x80A0FF);
   visit.SetForeColor(forms::kBlack);
@@ -53,4 +53,4 @@ void BuildTuvoDesign(forms::Form& form) {
   visit.SetToolTipText("Visit the Website");
 }
 
-}  // namespace panel
+}  // namespace designs

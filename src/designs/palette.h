@@ -4,9 +4,9 @@
 // the selected scale option. Each look is written here only.
 #include "forms/control.h"
 #include "forms/control_array.h"
-#include "panel/kvora_form.h"
+#include "designs/kvora_form.h"
 
-namespace panel {
+namespace designs {
 
 // Alarm: the end of a run, an overflow, an error (the gravity-speed box's text on the
 // physics frame's background).
@@ -22,4 +22,4 @@ void ShowChosenOption(KvoraForm& f, forms::ControlArray& pair);
 // box, then the selected one in the "Physical Cosmology" colours.
 void MarkSelectedOption(KvoraForm& f, forms::ControlArray& options, int last);
 
-}  // namespace panel
+}  // namespace designs

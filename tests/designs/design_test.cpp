@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "forms/dispatcher.h"
-#include "panel/kvora_form.h"
+#include "designs/kvora_form.h"
 #include "panel/site_address.h"
-#include "panel/tuvo_form.h"
+#include "designs/tuvo_form.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ Rect OnWindow(const Control& c) {
 class KvoraDesign : public ::testing::Test {
  protected:
   forms::Dispatcher events;
-  panel::KvoraForm kvora{events};
+  designs::KvoraForm kvora{events};
 
   std::set<std::string> ShownIn(const Control* container) {
     std::set<std::string> ids;
@@ -654,7 +654,7 @@ TEST_F(KvoraDesign, ControlsShownTogetherDoNotCoverEachOther) {
 
 TEST(TuvoDesign, HoldsThePosterAndItsThreeButtons) {
   forms::Dispatcher events;
-  panel::TuvoForm tuvo{events};
+  designs::TuvoForm tuvo{events};
   EXPECT_EQ(tuvo.Caption, "Form1");
   EXPECT_EQ(tuvo.Width, 6675);
   EXPECT_EQ(tuvo.Height, 9840);

@@ -5,7 +5,7 @@
 #include "forms/form.h"
 #include "forms/surface.h"
 
-namespace panel {
+namespace designs {
 
 // Builds every control of the main window's design into the form (kvora_design.cpp).
 void BuildKvoraDesign(forms::Form& form);
@@ -175,4 +175,4 @@ class KvoraForm : public KvoraDesigned {
   forms::ControlArray& TXw = Arr("TXw");
 };
 
-}  // namespace panel
+}  // namespace designs

@@ -1,6 +1,6 @@
-#include "panel/palette.h"
+#include "designs/palette.h"
 
-namespace panel {
+namespace designs {
 
 void ColourAlarm(KvoraForm& f, forms::Control& label) {
   label.SetForeColor(f.TXGspeed.ForeColor());
@@ -34,4 +34,4 @@ void MarkSelectedOption(KvoraForm& f, forms::ControlArray& options, int last) {
   }
 }
 
-}  // namespace panel
+}  // namespace designs

@@ -1,4 +1,4 @@
-#include "engine/mod_qeb.h"
+#include "state/mod_qeb.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-namespace engine {
+namespace state {
 namespace {
 
 // ---- Start state -------------------------------------------------------------------
@@ -223,4 +223,4 @@ TEST_F(HistoryTest, ClearPositionsClampsItsRange) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace state

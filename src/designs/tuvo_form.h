@@ -3,7 +3,7 @@
 // buttons that end the program.
 #include "forms/form.h"
 
-namespace panel {
+namespace designs {
 
 void BuildTuvoDesign(forms::Form& form);
 
@@ -23,4 +23,4 @@ class TuvoForm : public TuvoDesigned {
   forms::ControlArray& Command2 = Arr("Command2");
 };
 
-}  // namespace panel
+}  // namespace designs

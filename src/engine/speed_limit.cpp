@@ -102,7 +102,7 @@ void Engine::LimitSpeeds(StepLocals& step) {
       if (f_.Cosmos(1).Value() == 0) {
         // The report needs the limit: switch it on and report at the next step.
         host_.MsgBox("Special Relativity must be selected first", forms::MsgIcon::None, "N/A");
-        f_.Cosmos(1).SetValue(1);
+        f_.Cosmos(1).SetValue(1);  // runs Cosmos_Click
       } else if (dv < 0) {
         // The user asked for a report, so say why no limit was applied rather than
         // untick the box without a word; the speeds follow for reference.

@@ -24,7 +24,7 @@ const double kTenPow30 = std::pow(10.0, 30.0);
 // body dots of the previous step under "General Relativity".
 void Engine::ReadStepSettings(StepLocals& step) {
   if (memo_.gravitySpeed.Read(f_.TXGspeed) == 0 && f_.Cosmos(3).Value() == 1) {
-    f_.Cosmos(3).SetValue(0);
+    f_.Cosmos(3).SetValue(0);  // runs Cosmos_Click
     host_.MsgBox("Gravity Delay switched off", forms::MsgIcon::None, kProgramTitle);
   }
   step.GravSpeed = memo_.gravitySpeed.Read(f_.TXGspeed) * m_.LightSpeed;

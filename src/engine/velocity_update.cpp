@@ -112,7 +112,7 @@ void Engine::KeepOnScreen(int16_t k) {
         m_.ScaleIndex = m_.ScaleIndex < 8 ? m_.ScaleIndex + 1 : m_.ScaleIndex - 8;
         // ScaleIndex is 0..15 here, so the conversion always succeeds.
         const int16_t option = forms::ToInt16(m_.ScaleIndex).value_or(0);
-        f_.OpDist(option).SetValue(1);
+        f_.OpDist(option).SetValue(1);  // runs OpDist_Click
         m_.EventCode = 11;
         forms::Control& chirp = f_.LaChirp(1);
         chirp.SetCaption("Distance scale has changed to \r" + f_.OpDist(option).Caption());

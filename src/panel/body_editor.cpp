@@ -33,8 +33,8 @@ void Panel::SetBody(int16_t body) {
   const float x = static_cast<float>(m_.ScreenX[body]);
   const float y = static_cast<float>(m_.ScreenY[body]);
   if (x > 0 && x < static_cast<float>(f_.Width) && y > 0 && y < static_cast<float>(f_.Height)) {
-    f_.Hsp(0).SetValue(static_cast<int>(IntPart(m_.ScreenX[body])));
-    f_.Hsp(1).SetValue(static_cast<int>(IntPart(m_.ScreenY[body])));
+    f_.Hsp(0).SetValue(static_cast<int>(IntPart(m_.ScreenX[body])));  // runs Hsp_Change
+    f_.Hsp(1).SetValue(static_cast<int>(IntPart(m_.ScreenY[body])));  // runs Hsp_Change
   }
 }
 
@@ -54,8 +54,8 @@ void Panel::ShowEditedBody() {
   f_.TxTyp.SetText(NumText(m_.BodyType[body]));
   SetBody(body);
   PlaceBodyMarker(body);
-  if (m_.BodyOff[body] == 1) f_.Chon.SetValue(1);
-  if (m_.BodyOff[body] == 0) f_.Chon.SetValue(0);
+  if (m_.BodyOff[body] == 1) f_.Chon.SetValue(1);  // runs Chon_Click
+  if (m_.BodyOff[body] == 0) f_.Chon.SetValue(0);  // runs Chon_Click
 }
 
 // (design name: Bifrost) The editor's boxes written into the edited body.

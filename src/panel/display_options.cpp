@@ -22,7 +22,7 @@ void Panel::Chboo_Click() {
     f_.La(3).SetToolTipText("Bodies with radius");
   }
   // A choice made by hand overrides the automatic one.
-  f_.Chauto.SetValue(0);
+  f_.Chauto.SetValue(0);  // runs Chauto_Click
 }
 
 void Panel::Chdetails_Click() { f_.Frame4.SetVisible(f_.Chdetails.Value() == 1); }

@@ -20,12 +20,12 @@ void Panel::Text3_Change() {
   // A new point count: the ring is drawn afresh on a clear area.
   f_.surface.Cls();
   // A ring needs at least three points; the correction runs this handler once more.
-  if (Val(f_.Text3.Text()) < 3) f_.Text3.SetText("3");
+  if (Val(f_.Text3.Text()) < 3) f_.Text3.SetText("3");  // runs Text3_Change
 }
 
 void Panel::Text3_DblClick() {
   const float r = random_.Next();
-  f_.Text3.SetText(NumText(forms::ToInt16Bounded(IntPart(r * 30.0) + 3)));
+  f_.Text3.SetText(NumText(forms::ToInt16Bounded(IntPart(r * 30.0) + 3)));  // runs Text3_Change
   f_.surface.Cls();
 }
 

@@ -45,8 +45,8 @@ void Panel::Command5_Click() {
   // leaves the range as it was.
   if (const auto count = forms::TextToInt16(f_.TXn.Text())) f_.Qui.SetMax(*count);
   // Every pause opens on body 1 (this refreshes the editor when the selector moves).
-  f_.Qui.SetValue(1);
-  f_.Qui.SetValue(forms::ToInt16Bounded(Val(f_.TXTOden.Text())));
+  f_.Qui.SetValue(1);  // runs Qui_Change
+  f_.Qui.SetValue(forms::ToInt16Bounded(Val(f_.TXTOden.Text())));  // runs Qui_Change
   // Until the selector has first moved, TXTOden still holds its design "0", which the
   // selector refuses; the editor follows the selector, so the massless central body is
   // never opened for editing.
@@ -58,7 +58,7 @@ void Panel::Command5_Click() {
   f_.Qui.SetVisible(true);
   f_.Frame2.SetVisible(true);
   // CloseEditorAndResume cleared both modes, so this is a change and opens "num" mode.
-  f_.Opadd(0).SetValue(1);
+  f_.Opadd(0).SetValue(1);  // runs Opadd_Click
   // After the refresh the bars span the window.
   f_.Hsp(0).SetMax(forms::ToInt16Bounded(f_.Width));
   f_.Hsp(1).SetMax(forms::ToInt16Bounded(f_.Height));
@@ -85,8 +85,8 @@ void Panel::CloseEditorAndResume() {
   f_.Hsp(0).SetVisible(false);
   f_.Hsp(1).SetVisible(false);
   // No mode selected: refreshes made before the next pause never write back.
-  f_.Opadd(0).SetValue(0);
-  f_.Opadd(1).SetValue(0);
+  f_.Opadd(0).SetValue(0);  // runs Opadd_Click
+  f_.Opadd(1).SetValue(0);  // runs Opadd_Click
 }
 
 void Panel::TiF_Timer() {

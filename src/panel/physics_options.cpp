@@ -27,7 +27,7 @@ void DefaultWhenZero(forms::Control& box, const char* fallback) {
 void Panel::Cosmos_Click(int16_t index) {
   // "Newton's Gravity" cannot be switched off: unticking turns it grey, and the grey
   // value runs this handler once more before we go on.
-  if (index == 0 && f_.Cosmos(0).Value() == 0) f_.Cosmos(0).SetValue(2);
+  if (index == 0 && f_.Cosmos(0).Value() == 0) f_.Cosmos(0).SetValue(2);  // runs Cosmos_Click
 
   for (int i = 0; i <= 5; ++i) {
     if (i != index) f_.LaCosmo(i).SetVisible(false);
@@ -42,13 +42,13 @@ void Panel::Cosmos_Click(int16_t index) {
     if (Val(f_.TXGspeed.Text()) == 0) {
       // Gravity cannot be delayed at speed 0: start at the speed of light.
       f_.TXGspeed.SetText("1");
-      f_.HSgrav.SetValue(1);
+      f_.HSgrav.SetValue(1);  // runs HSgrav_Change
     }
   } else {
     // General Relativity off: the gravity-delay controls go back to their idle state.
-    f_.Cosmos(3).SetValue(0);
+    f_.Cosmos(3).SetValue(0);  // runs Cosmos_Click
     ColourQuiet(f_, chirp);
-    f_.HSgrav.SetValue(0);
+    f_.HSgrav.SetValue(0);  // runs HSgrav_Change
     f_.TXGspeed.SetText("0");
     chirp.SetCaption("General Relativity is currently not active See 'Physical Cosmology' options.");
     f_.TXerr.SetText("~");
@@ -73,7 +73,7 @@ void Panel::HSgrav_Change() {
   const int speed = f_.HSgrav.Value();
   f_.TXGspeed.SetText(NumText(speed));
   // Choosing a speed means the user wants delayed gravity.
-  if (speed > 0 && f_.Cosmos(3).Value() == 0) f_.Cosmos(3).SetValue(1);
+  if (speed > 0 && f_.Cosmos(3).Value() == 0) f_.Cosmos(3).SetValue(1);  // runs Cosmos_Click
 }
 
 void Panel::TXGspeed_LostFocus() {
@@ -81,7 +81,8 @@ void Panel::TXGspeed_LostFocus() {
   f_.TXGspeed.SetText(NumText(speed));
   if (speed < 0) f_.TXGspeed.SetText("1");
   if (IntPart(speed) == speed) {
-    // The bar can only show whole speeds up to 10; other speeds hide it.
+    // The bar can only show whole speeds up to 10; other speeds hide it. Moving it runs
+    // HSgrav_Change.
     if (speed <= 10) f_.HSgrav.SetValue(forms::ToInt16Bounded(Val(f_.TXGspeed.Text())));
     f_.HSgrav.SetVisible(speed <= 10);
   } else {

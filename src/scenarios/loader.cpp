@@ -22,44 +22,44 @@ void ScenarioLibrary::CDp_Click(int16_t index) {
 void ScenarioLibrary::ResetRun(int16_t index) {
   // A period option the user chose stays; the first load picks "last orbit".
   if (f_.OpAnnual(0).Value() == 0 && f_.OpAnnual(1).Value() == 0 && f_.OpAnnual(2).Value() == 0) {
-    f_.OpAnnual(0).SetValue(1);
+    f_.OpAnnual(0).SetValue(1);  // runs OpAnnual_Click
   }
   f_.Ti.SetEnabled(false);
-  f_.ChHit.SetValue(1);
+  f_.ChHit.SetValue(1);  // runs ChHit_Click
   f_.ChNum.SetValue(0);
   panel_.CloseEditorAndResume();  // closes the body editor and its blink timer if a pause was open
   f_.TXdayFreq.SetText("~");
   f_.TXyearFreq.SetText("~");
   f_.Chalt.SetValue(0);
-  f_.ChOrbit.SetValue(0);
+  f_.ChOrbit.SetValue(0);  // runs ChOrbit_Click
   // The hidden option 18 clears the visible time options, so the block's own option is
   // always a change and its handler always runs. A user-fixed time scale stays.
-  if (f_.Chuser.Value() == 0) f_.Optime(18).SetValue(1);
-  f_.OpGD(0).SetValue(1);
+  if (f_.Chuser.Value() == 0) f_.Optime(18).SetValue(1);  // runs Optime_Click
+  f_.OpGD(0).SetValue(1);  // runs OpGD_Click
   f_.LaChirp(1).SetCaption("Scenario information may appear here.");
   ColourQuiet(f_, f_.LaChirp(1));
-  f_.Chdetails.SetValue(0);
-  f_.ChspinD.SetValue(0);
+  f_.Chdetails.SetValue(0);  // runs Chdetails_Click
+  f_.ChspinD.SetValue(0);  // runs ChspinD_Click
   f_.CHac.SetVisible(true);
   f_.CHac.SetValue(0);
   // Unticking and ticking again runs the drift table's handler at least once.
-  f_.ChMinMax.SetValue(0);
-  f_.ChMinMax.SetValue(1);
+  f_.ChMinMax.SetValue(0);  // runs ChMinMax_Click
+  f_.ChMinMax.SetValue(1);  // runs ChMinMax_Click
   f_.TXender.SetText(forms::NumText(5));
   for (int n = 1; n <= 8; ++n) f_.LaDrift(n).SetCaption("~");
   for (int k = 0; k <= 4; ++k) f_.LaCosmo(k).SetVisible(false);
   // Each write follows its opposite, so both handlers always run and the load always
   // ends with the surface rings on ("Auto" ticked, "Horizon" unticked).
-  f_.Chboo.SetValue(1);
-  f_.Chboo.SetValue(0);
-  f_.Chauto.SetValue(0);
-  f_.Chauto.SetValue(1);
+  f_.Chboo.SetValue(1);  // runs Chboo_Click
+  f_.Chboo.SetValue(0);  // runs Chboo_Click
+  f_.Chauto.SetValue(0);  // runs Chauto_Click
+  f_.Chauto.SetValue(1);  // runs Chauto_Click
   f_.Chboo.SetVisible(true);
   f_.surface.Cls();
   f_.ChDist.SetValue(0);
   f_.LaChirp(0).SetVisible(true);
   f_.TXschwarz.SetText(forms::NumText(2.94));
-  f_.Text3.SetText(forms::NumText(12));
+  f_.Text3.SetText(forms::NumText(12));  // runs Text3_Change
   // The idle animation ends with the first load; its count stays as the seed.
   f_.Tr.SetEnabled(false);
   random_.Seed(forms::Val(f_.TXran.Text()));
@@ -69,7 +69,7 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   f_.Text6.SetText(forms::NumText(1));
   if (f_.Cosmos(0).Value() == 0 && f_.Cosmos(1).Value() == 0 && f_.Cosmos(2).Value() == 0 &&
       f_.Cosmos(3).Value() == 0 && f_.Cosmos(4).Value() == 0) {
-    f_.Cosmos(0).SetValue(1);
+    f_.Cosmos(0).SetValue(1);  // runs Cosmos_Click
   }
   RestScenarioButtons();
   f_.CDp(index).SetBackColor(f_.Label7.ForeColor());
@@ -89,10 +89,10 @@ void ScenarioLibrary::Perform(const Scenario& scenario, const Statement& s) {
       f_.LaChirp(0).SetCaption(DescriptionText(scenario));
       break;
     case Act::Distance:
-      f_.OpDist(s.index).SetValue(1);
+      f_.OpDist(s.index).SetValue(1);  // runs OpDist_Click
       break;
     case Act::Time:
-      if (f_.Chuser.Value() == 0) f_.Optime(s.index).SetValue(1);
+      if (f_.Chuser.Value() == 0) f_.Optime(s.index).SetValue(1);  // runs Optime_Click
       break;
     case Act::GravConst:
       m_.GravConst = s.number;
@@ -118,13 +118,13 @@ void ScenarioLibrary::Perform(const Scenario& scenario, const Statement& s) {
       WriteRadii(pair);
       break;
     case Act::Physics:
-      f_.Cosmos(s.index).SetValue(s.value);
+      f_.Cosmos(s.index).SetValue(s.value);  // runs Cosmos_Click
       break;
     case Act::Tick:
-      BoxControl(s.box).SetValue(s.value);
+      BoxControl(s.box).SetValue(s.value);  // runs the box's Click handler, where it has one
       break;
     case Act::Type:
-      BoxControl(s.box).SetText(s.text);
+      BoxControl(s.box).SetText(s.text);  // runs Text3_Change for Text3
       break;
   }
 }
@@ -267,7 +267,7 @@ void ScenarioLibrary::StartRun() {
     if (g <= 10) {
       // Only a speed that no 16-bit bar position can hold fails here; the bar then
       // stays as it is rather than stopping the load.
-      if (const auto position = forms::ToInt16(g)) f_.HSgrav.SetValue(*position);
+      if (const auto position = forms::ToInt16(g)) f_.HSgrav.SetValue(*position);  // runs HSgrav_Change
     } else {
       f_.HSgrav.SetVisible(false);
     }

@@ -49,7 +49,7 @@ void ScenarioLibrary::Tr_Timer() {
   if (m_.SeedCounter == kGreyNewtonAt && (f_.Cosmos(0).Value() == 0 || f_.Cosmos(0).Value() == 2) &&
       f_.Cosmos(1).Value() == 0 && f_.Cosmos(2).Value() == 0 && f_.Cosmos(3).Value() == 0 &&
       f_.Cosmos(4).Value() == 0) {
-    f_.Cosmos(0).SetValue(2);
+    f_.Cosmos(0).SetValue(2);  // runs Cosmos_Click
   }
 
   // Counts 1 .. 2500 make five sweeps of 500 events; the last threshold passed wins.

@@ -13,7 +13,6 @@ namespace engine {
 namespace {
 
 const std::string kCR = "\r";
-const std::string kZeroInReport = readouts::SpeedReport(0);
 
 constexpr forms::Color kSlowingDown = 0x800020;  // dark red
 constexpr forms::Color kCloseToZero = 0xFF8000;  // orange
@@ -34,7 +33,8 @@ void NoteRelativity(state::ModQeb& m, designs::KvoraForm& f, double s1, double d
   }
   const std::string exact = forms::NumTextBlankLed(s1 - m.LimitedSpeed);
   const std::string shown = readouts::SpeedReportFifteenDigits(s1 - m.LimitedSpeed);  // the text of exact
-  if (shown == kZeroInReport) {
+  static const std::string zero = readouts::SpeedReport(0);  // made once, on first use
+  if (shown == zero) {
     note.assign("Special Relativity close to zero. Newton vs Einstein velocity difference =").append(exact);
     f.CDsr.SetBackColor(kCloseToZero);
   } else {

@@ -17,16 +17,9 @@ double PercentBelow(double min, double max) {
   return 100 - forms::IntPart(min * 100000 / max) / 1000;
 }
 
-std::string WholeText(double v) { return forms::NumText(forms::IntPart(v)); }
-std::string KmText(double v) { return forms::NumTextBlankLed(v) + " km"; }
-
-// The simplified form of "Exact or simple": thousands or millions of km; only for
-// values from 100000 km on while the box is ticked.
+// The simplified form of "Exact or simple" is only for values from 100000 km on while
+// the box is ticked.
 bool ShowsSimplified(double v, const forms::Control& chNum) { return chNum.Value() != 0 && v >= 100000; }
-std::string Simplified(double v) {
-  if (v < 10000000) return forms::NumTextBlankLed(forms::IntPart(v / 1000)) + " kkm";
-  return forms::NumTextBlankLed(forms::IntPart(v / 1000000)) + " mkm";
-}
 
 }  // namespace
 
@@ -40,12 +33,12 @@ void Engine::PairStatistics(double r) {
   m_.TotalDif = m_.TotalMax - m_.TotalMin;
   f_.TXdif.SetToolTipText(memo_.difTip.Of(m_.TotalMax - m_.TotalMin, forms::NumText));
 
-  const std::string& totalMinText = memo_.totalMinText.Of(m_.TotalMin, WholeText);
-  const std::string& totalMaxText = memo_.totalMaxText.Of(m_.TotalMax, WholeText);
-  f_.TXmin.SetText(memo_.orbitMinText.Of(m_.OrbitMin, WholeText));
-  f_.TXmin.SetToolTipText(memo_.orbitMinTip.Of(m_.OrbitMin, KmText));
-  f_.TXmax.SetText(memo_.orbitMaxText.Of(m_.OrbitMax, WholeText));
-  f_.TXmax.SetToolTipText(memo_.orbitMaxTip.Of(m_.OrbitMax, KmText));
+  const std::string& totalMinText = memo_.totalMinText.Of(m_.TotalMin, readouts::WholeKm);
+  const std::string& totalMaxText = memo_.totalMaxText.Of(m_.TotalMax, readouts::WholeKm);
+  f_.TXmin.SetText(memo_.orbitMinText.Of(m_.OrbitMin, readouts::WholeKm));
+  f_.TXmin.SetToolTipText(memo_.orbitMinTip.Of(m_.OrbitMin, readouts::KmTip));
+  f_.TXmax.SetText(memo_.orbitMaxText.Of(m_.OrbitMax, readouts::WholeKm));
+  f_.TXmax.SetToolTipText(memo_.orbitMaxTip.Of(m_.OrbitMax, readouts::KmTip));
   f_.TxTmin.SetText(totalMinText);
   f_.TxTmin.SetToolTipText(memo_.totalMinTip.Of(m_.TotalMin, forms::NumText));
   f_.TxTmax.SetText(totalMaxText);
@@ -56,14 +49,14 @@ void Engine::PairStatistics(double r) {
   m_.OrbitPerDif = PercentBelow(m_.OrbitMin, m_.OrbitMax);
   f_.TXperOdif.SetText(memo_.orbitPerDif.Of(m_.OrbitPerDif, readouts::DriftPercent));
 
-  f_.TXapart.SetToolTipText(KmText(r));
+  f_.TXapart.SetToolTipText(readouts::KmTip(r));
 
   // Each box reads "Exact or simple" anew, as the panel may change it between them.
-  f_.TXapart.SetText(ShowsSimplified(r, f_.ChNum) ? Simplified(r) : readouts::WholeKm(r));
-  f_.TXdif.SetText(ShowsSimplified(m_.TotalDif, f_.ChNum) ? Simplified(m_.TotalDif)
-                                                          : memo_.difText.Of(m_.TotalDif, WholeText));
-  f_.TxTmin.SetText(ShowsSimplified(m_.TotalMin, f_.ChNum) ? Simplified(m_.TotalMin) : totalMinText);
-  f_.TxTmax.SetText(ShowsSimplified(m_.TotalMax, f_.ChNum) ? Simplified(m_.TotalMax) : totalMaxText);
+  f_.TXapart.SetText(ShowsSimplified(r, f_.ChNum) ? readouts::SimplifiedKm(r) : readouts::PairDistance(r));
+  f_.TXdif.SetText(ShowsSimplified(m_.TotalDif, f_.ChNum) ? readouts::SimplifiedKm(m_.TotalDif)
+                                                          : memo_.difText.Of(m_.TotalDif, readouts::WholeKm));
+  f_.TxTmin.SetText(ShowsSimplified(m_.TotalMin, f_.ChNum) ? readouts::SimplifiedKm(m_.TotalMin) : totalMinText);
+  f_.TxTmax.SetText(ShowsSimplified(m_.TotalMax, f_.ChNum) ? readouts::SimplifiedKm(m_.TotalMax) : totalMaxText);
 }
 
 }  // namespace engine

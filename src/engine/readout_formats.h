@@ -2,6 +2,7 @@
 // The fixed formats of the number read-outs, each named once: the engine writes the
 // read-outs through these and the tests compare against them, so a format changes here
 // and nowhere else. (Free-form numbers use forms::NumText.)
+#include <cmath>
 #include <string>
 
 #include "forms/numbers.h"
@@ -26,9 +27,25 @@ inline std::string SurfaceSpeed(double v) { return forms::MaskedFifteenDigits(v,
 // Radius of an event horizon in km (TXrad above 2.6 solar masses).
 inline std::string HorizonRadius(double v) { return forms::Masked(v, "0.00"); }
 
-// Distance of the pair in whole km (TXapart) and the orbit drifts in percent (TXperdif,
-// TXperOdif).
-inline std::string WholeKm(double v) { return forms::Masked(forms::IntPart(v), "0000"); }
+// Mass in kg from solar masses, in the mass box's tooltip.
+inline std::string MassKgTip(double solarMasses) {
+  static const double kTenPow30 = std::pow(10.0, 30.0);
+  return forms::NumTextBlankLed(kTenPow30 * (solarMasses * 1.98855)) + " kg";
+}
+
+// Distance of the pair in whole km, at least four digits (TXapart).
+inline std::string PairDistance(double v) { return forms::Masked(forms::IntPart(v), "0000"); }
+// The orbit's and the run's extreme distances in whole km (TXmin, TXmax, TxTmin, TxTmax,
+// TXdif); a distance in full, in km, in the tooltips of TXapart, TXmin and TXmax.
+inline std::string WholeKm(double v) { return forms::NumText(forms::IntPart(v)); }
+inline std::string KmTip(double v) { return forms::NumTextBlankLed(v) + " km"; }
+// The simplified form of "Exact or simple": whole thousands of km ("kkm") below 10
+// million km, whole millions ("mkm") from there.
+inline std::string SimplifiedKm(double v) {
+  if (v < 10000000) return forms::NumTextBlankLed(forms::IntPart(v / 1000)) + " kkm";
+  return forms::NumTextBlankLed(forms::IntPart(v / 1000000)) + " mkm";
+}
+// The orbit drifts in percent (TXperdif, TXperOdif).
 inline std::string DriftPercent(double v) { return forms::Masked(v, "00.000"); }
 
 // Gravity delay in seconds (TXdelay), its error in percent (TXerr), and each body's

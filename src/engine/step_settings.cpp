@@ -15,8 +15,6 @@ constexpr const char* kProgramTitle = "Qeb";
 constexpr const char* kBufferNotice = "Gravity Velocity Buffer";
 constexpr forms::Color kWhite = 0xFFFFFF;
 
-// Kilograms in 10^30 × one solar mass, for the mass tooltip.
-const double kTenPow30 = std::pow(10.0, 30.0);
 
 }  // namespace
 
@@ -108,9 +106,7 @@ bool Engine::ShowBodyReadouts(int16_t b) {
   volight.SetToolTipText(memo_.speedTip[b].Of(speed, forms::NumText));
   forms::Control& mass = f_.TXmass(b);
   mass.SetText(memo_.massText[b].Of(m_.Mass[b], readouts::BodyFigure));
-  mass.SetToolTipText(memo_.massTip[b].Of(m_.Mass[b], [](double v) {
-    return forms::NumTextBlankLed(kTenPow30 * (v * 1.98855)) + " kg";
-  }));
+  mass.SetToolTipText(memo_.massTip[b].Of(m_.Mass[b], readouts::MassKgTip));
   f_.TXspin(b).SetText(memo_.spinText[b].Of(m_.SpinRate[b], readouts::BodyFigure));
 
   // "Vrask's Tolvan Theory", hidden in the design: speed beyond light turns into spin

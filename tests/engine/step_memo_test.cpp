@@ -11,11 +11,10 @@
 namespace step_testing {
 namespace {
 
-std::string Whole(double v) { return forms::NumText(forms::IntPart(v)); }
+using engine::readouts::WholeKm;
 std::string Simple(double v, const forms::Control& chNum) {
-  if (chNum.Value() == 0 || v < 100000) return Whole(v);
-  if (v < 10000000) return forms::NumTextBlankLed(forms::IntPart(v / 1000)) + " kkm";
-  return forms::NumTextBlankLed(forms::IntPart(v / 1000000)) + " mkm";
+  if (chNum.Value() == 0 || v < 100000) return WholeKm(v);
+  return engine::readouts::SimplifiedKm(v);
 }
 
 class StepMemo : public StepTest {
@@ -62,9 +61,7 @@ class StepMemo : public StepTest {
       EXPECT_EQ(f.TXvolight(b).Text(), engine::readouts::BodyFigure(speed)) << b;
       EXPECT_EQ(f.TXvolight(b).ToolTipText(), forms::NumText(speed)) << b;
       EXPECT_EQ(f.TXmass(b).Text(), engine::readouts::BodyFigure(m.Mass[b])) << b;
-      EXPECT_EQ(f.TXmass(b).ToolTipText(),
-                forms::NumTextBlankLed(std::pow(10.0, 30.0) * (m.Mass[b] * 1.98855)) + " kg")
-          << b;
+      EXPECT_EQ(f.TXmass(b).ToolTipText(), engine::readouts::MassKgTip(m.Mass[b])) << b;
       EXPECT_EQ(f.TXspin(b).Text(), engine::readouts::BodyFigure(spin[b])) << b;
       EXPECT_EQ(f.TXspinC(b).Text(), engine::readouts::SurfaceSpeed(edge)) << b;
       EXPECT_EQ(f.TXspinT(b).Text(), engine::readouts::SurfaceSpeed(speed + edge)) << b;
@@ -77,10 +74,10 @@ class StepMemo : public StepTest {
       }
     }
 
-    EXPECT_EQ(f.TXmin.Text(), Whole(m.OrbitMin));
-    EXPECT_EQ(f.TXmin.ToolTipText(), forms::NumTextBlankLed(m.OrbitMin) + " km");
-    EXPECT_EQ(f.TXmax.Text(), Whole(m.OrbitMax));
-    EXPECT_EQ(f.TXmax.ToolTipText(), forms::NumTextBlankLed(m.OrbitMax) + " km");
+    EXPECT_EQ(f.TXmin.Text(), WholeKm(m.OrbitMin));
+    EXPECT_EQ(f.TXmin.ToolTipText(), engine::readouts::KmTip(m.OrbitMin));
+    EXPECT_EQ(f.TXmax.Text(), WholeKm(m.OrbitMax));
+    EXPECT_EQ(f.TXmax.ToolTipText(), engine::readouts::KmTip(m.OrbitMax));
     EXPECT_EQ(f.TxTmin.Text(), Simple(m.TotalMin, f.ChNum));
     EXPECT_EQ(f.TxTmin.ToolTipText(), forms::NumText(m.TotalMin));
     EXPECT_EQ(f.TxTmax.Text(), Simple(m.TotalMax, f.ChNum));

@@ -155,7 +155,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       box->setForegroundRole(QPalette::WindowText);
       box->setAutoFillBackground(true);
       QObject::connect(box, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return box;
     }
     case Kind::OptionButton: {
@@ -165,13 +165,13 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       option->setForegroundRole(QPalette::WindowText);
       option->setAutoFillBackground(true);
       QObject::connect(option, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return option;
     }
     case Kind::CommandButton: {
       auto* button = new ColouredButton(parent);
       QObject::connect(button, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return button;
     }
     case Kind::Frame:
@@ -398,12 +398,12 @@ void FormView::ApplyWindow() {
 }
 
 void FormView::MirrorFocus() {
+  // Compared with the window's own focus, not with the last one mirrored: a handler may
+  // move the focus away and back within one event, while Qt's stayed where the user put it.
   Control* focused = form_.Focused();
-  if (focused == lastFocus_) return;
-  lastFocus_ = focused;
   if (focused == nullptr) return;
   QWidget* w = WidgetOf(*focused);
-  if (w != nullptr && w->isVisible() && w->isEnabled() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+  if (w != nullptr && w != focusWidget() && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
 template <class F>

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,6 +222,59 @@ TEST_F(ProgramWindow, ClickingAScenarioButtonLoadsAndRunsIt) {
     }
   EXPECT_GT(body1Dots, 0);
   EXPECT_GT(body2Dots, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The focus moves that the rate's handlers make reach the real window, whichever way
+// the user gets there.
+TEST_F(ProgramWindow, FreeRateTakesTheKeyboardFocusToTheRateBox) {
+  auto* rate = dynamic_cast<QLineEdit*>(WidgetOf(kvora.TXt));
+  ASSERT_NE(rate, nullptr);
+  auto typeRate = [&](const char* text) {
+    QTest::mouseClick(rate, Qt::LeftButton);
+    rate->selectAll();
+    QTest::keyClicks(rate, text);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int interval;  // the step timer's afterwards
+  };
+  const std::vector<Case> cases = {
+      {"clicking the free option", [&] { QTest::mouseClick(WidgetOf(kvora.Optim(0)), Qt::LeftButton); }, 15},
+      // Leaving the box with a free rate selects the free option, which takes the
+      // focus back into the box before the click on the free option ends.
+      {"typing a free rate, then clicking the free option",
+       [&] {
+         typeRate("250");
+         QTest::mouseClick(WidgetOf(kvora.Optim(0)), Qt::LeftButton);
+       },
+       250},
+      {"typing a free rate, then clicking another box",
+       [&] {
+         typeRate("40");
+         QTest::mouseClick(WidgetOf(kvora.TXender), Qt::LeftButton);
+       },
+       40},
+  };
+  for (const Case& c : cases) {
+    // Start from the fastest preset, the box not focused.
+    QTest::mouseClick(WidgetOf(kvora.Optim(3)), Qt::LeftButton);
+    ASSERT_EQ(kvora.Focused(), &kvora.Optim(3)) << c.what;
+    c.act();
+    QTest::qWait(20);
+    EXPECT_EQ(kvora.Optim(0).Value(), 1) << c.what;
+    EXPECT_EQ(kvora.Ti.Interval(), c.interval) << c.what;
+    EXPECT_EQ(kvora.Focused(), &kvora.TXt) << c.what;
+    EXPECT_EQ(QApplication::focusWidget(), rate) << c.what;
+    // What the user types next goes into the box.
+    rate->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    EXPECT_EQ(kvora.TXt.Text(), "9") << c.what;
+  }
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       return label;
     }
     case Kind::TextBox: {
-      auto* box = new QLineEdit(parent);
+      auto* box = new ModelTextBox(parent);
       box->setAutoFillBackground(true);
       shown.limit = new TypingLimit(box, [c] { return ToQString(c->Text()).size(); });
       box->setValidator(shown.limit);
@@ -155,7 +155,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       box->setForegroundRole(QPalette::WindowText);
       box->setAutoFillBackground(true);
       QObject::connect(box, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return box;
     }
     case Kind::OptionButton: {
@@ -165,19 +165,19 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       option->setForegroundRole(QPalette::WindowText);
       option->setAutoFillBackground(true);
       QObject::connect(option, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return option;
     }
     case Kind::CommandButton: {
       auto* button = new ColouredButton(parent);
       QObject::connect(button, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return button;
     }
     case Kind::Frame:
       return new FrameBox(parent);
     case Kind::ScrollBar: {
-      auto* bar = new QScrollBar(Qt::Horizontal, parent);
+      auto* bar = new ModelScrollBar(parent);
       bar->setFocusPolicy(Qt::StrongFocus);
       // While the thumb is dragged the value changes once, when it is let go.
       bar->setTracking(false);
@@ -251,7 +251,7 @@ void FormView::Apply(Control& control) {
   switch (control.kind()) {
     case Kind::Label: {
       auto* label = static_cast<QLabel*>(w);
-      const QString text = ToQString(control.Caption());
+      const QString text = CaptionToQString(control.Caption());
       if (label->text() != text) label->setText(text);
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
       if (label->alignment() != align) label->setAlignment(align);
@@ -279,7 +279,7 @@ void FormView::Apply(Control& control) {
     }
     case Kind::CheckBox: {
       auto* box = static_cast<ModelCheckBox*>(w);
-      const QString text = ToQString(control.Caption());
+      const QString text = CaptionToQString(control.Caption());
       if (box->text() != text) box->setText(text);
       const Qt::CheckState state = control.Value() == 0   ? Qt::Unchecked
                                    : control.Value() == 1 ? Qt::Checked
@@ -292,7 +292,7 @@ void FormView::Apply(Control& control) {
     }
     case Kind::OptionButton: {
       auto* option = static_cast<ModelOptionButton*>(w);
-      const QString text = ToQString(control.Caption());
+      const QString text = CaptionToQString(control.Caption());
       if (option->text() != text) option->setText(text);
       const bool selected = control.Value() != 0;
       if (option->isChecked() != selected) option->setChecked(selected);
@@ -301,13 +301,13 @@ void FormView::Apply(Control& control) {
     }
     case Kind::CommandButton: {
       auto* button = static_cast<ColouredButton*>(w);
-      const QString text = ToQString(control.Caption());
+      const QString text = CaptionToQString(control.Caption());
       if (button->text() != text) button->setText(text);
       button->SetFace(back);
       break;
     }
     case Kind::Frame:
-      static_cast<FrameBox*>(w)->SetLook(ToQString(control.Caption()), control.Border(), fore, back);
+      static_cast<FrameBox*>(w)->SetLook(CaptionToQString(control.Caption()), control.Border(), fore, back);
       break;
     case Kind::ScrollBar: {
       auto* bar = static_cast<QScrollBar*>(w);
@@ -398,12 +398,12 @@ void FormView::ApplyWindow() {
 }
 
 void FormView::MirrorFocus() {
+  // Compared with the window's own focus, not with the last one mirrored: a handler may
+  // move the focus away and back within one event, while Qt's stayed where the user put it.
   Control* focused = form_.Focused();
-  if (focused == lastFocus_) return;
-  lastFocus_ = focused;
   if (focused == nullptr) return;
   QWidget* w = WidgetOf(*focused);
-  if (w != nullptr && w->isVisible() && w->isEnabled() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+  if (w != nullptr && w != focusWidget() && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
 template <class F>

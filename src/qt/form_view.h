@@ -87,7 +87,6 @@ class FormView : public QWidget {
   std::unordered_map<const QObject*, forms::Control*> controlOf_;
   std::function<void()> afterInput_;
   std::function<void()> onCloseRequest_;
-  forms::Control* lastFocus_ = nullptr;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click
   bool syncing_ = false;                   // writing the model's state into widgets
   bool adoptPending_ = false;

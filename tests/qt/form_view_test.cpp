@@ -103,6 +103,22 @@ TEST(TwipsToPixels, HoldsNonsenseToASaneRange) {
   EXPECT_EQ(qtview::TwipsToPixels(INFINITY), 100000);
 }
 
+TEST(CaptionToQString, EveryCarriageReturnBreaksTheLine) {
+  struct Case {
+    const char* caption;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"Bodies have impacted.\rScenario Ends.", "Bodies have impacted.\nScenario Ends."},
+      {"a\r\nb", "a\nb"},          // carriage return and line feed: one break
+      {"a\r\rb\r", "a\n\nb\n"},  // an empty line, a break at the end
+      {"a\nb", "a\nb"},
+      {"\r\n\r", "\n\n"},
+      {"no break", "no break"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qtview::CaptionToQString(c.caption), QString(c.shown)) << c.caption;
+}
+
 TEST_F(HandBuiltForm, ClickOnAButtonRunsItsHandler) {
   Control& button = Add(Kind::CommandButton, "Command4", 600, 600, 840, 375);
   button.SetCaption("Clear");
@@ -318,6 +334,89 @@ TEST_F(HandBuiltForm, ScrollBarActionsRaiseChangeWithTheModelsValue) {
   view->Mirror();
   EXPECT_EQ(widget->value(), 900);
   EXPECT_EQ(changes, (std::vector<int>{15, 315, 900}));
+}
+
+// Drags a scroll bar's thumb by its middle to a point of the bar and lets it go there.
+void DragThumb(qtview::ModelScrollBar* bar, QPoint to) {
+  const QPoint from = bar->Part(QStyle::SC_ScrollBarSlider).center();
+  QTest::mousePress(bar, Qt::LeftButton, {}, from);
+  QTest::mouseMove(bar, (from + to) / 2);
+  QTest::mouseMove(bar, to);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+}
+
+// Bars of the design's shapes, short and long: square arrows, a square thumb that
+// leaves room to move and sits where the value lies, and a drag that sets the value
+// the thumb's new place stands for.
+TEST_F(HandBuiltForm, ScrollBarThumbShowsAndSetsTheValue) {
+  struct Case {
+    const char* what;
+    int width, height;  // pixels
+    int min, max, value;
+  };
+  const std::vector<Case> cases = {
+      {"editor position", 49, 12, 0, 32767, 6318},
+      {"editor position, window range", 49, 12, 0, 15360, 15360},
+      {"gravity speed", 127, 17, 0, 10, 3},
+      {"vertical", 12, 49, 0, 32767, 100},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Control& bar = Add(Kind::ScrollBar, "Bar" + std::to_string(n++), 300, 300, c.width * 15, c.height * 15);
+    bar.SetMin(c.min);
+    bar.SetMax(c.max);
+    bar.SetValue(c.value);
+  }
+  Show();
+  n = 0;
+  for (const Case& c : cases) {
+    Control& bar = form.Ctl("Bar" + std::to_string(n++));
+    auto* widget = Widget<qtview::ModelScrollBar>(bar);
+    ASSERT_NE(widget, nullptr) << c.what;
+    const bool across = c.width > c.height;
+    const int thickness = across ? c.height : c.width;
+    auto along = [&](const QRect& r) { return across ? r.width() : r.height(); };
+    auto start = [&](const QRect& r) { return across ? r.left() : r.top(); };
+    const QRect arrow = widget->Part(QStyle::SC_ScrollBarSubLine);
+    const QRect trough = widget->Part(QStyle::SC_ScrollBarGroove);
+    const QRect thumb = widget->Part(QStyle::SC_ScrollBarSlider);
+    EXPECT_EQ(along(arrow), thickness) << c.what;
+    EXPECT_EQ(along(thumb), thickness) << c.what;
+    const int travel = along(trough) - along(thumb);
+    ASSERT_GT(travel, 0) << c.what;
+    EXPECT_TRUE(trough.contains(thumb)) << c.what;
+    const double share = double(c.value - c.min) / (c.max - c.min);
+    EXPECT_NEAR(start(thumb) - start(trough), share * travel, 1) << c.what;
+
+    // To the middle of the bar: the middle of the range, within one pixel's worth.
+    std::vector<int> changes;
+    bar.onChange = [&] { changes.push_back(bar.Value()); };
+    DragThumb(widget, widget->rect().center());
+    ASSERT_EQ(changes.size(), 1u) << c.what;
+    EXPECT_NEAR(changes[0], (c.min + c.max) / 2.0, double(c.max - c.min) / travel) << c.what;
+    EXPECT_EQ(widget->value(), bar.Value()) << c.what;
+  }
+}
+
+// An upright bar too short for a thumb (the body selector): its two arrows share its
+// length and work it.
+TEST_F(HandBuiltForm, ShortUprightBarWorksByItsArrows) {
+  Control& bar = Add(Kind::ScrollBar, "Qui", 300, 300, 255, 435);  // 17 x 29, upright
+  bar.SetMin(1);
+  bar.SetMax(2);
+  bar.SetValue(1);
+  bar.SetBackColor(0x000000);
+  Show();
+  auto* widget = Widget<qtview::ModelScrollBar>(bar);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->orientation(), Qt::Vertical);
+  EXPECT_EQ(widget->Part(QStyle::SC_ScrollBarSubLine).height(), 14);
+  EXPECT_EQ(widget->Part(QStyle::SC_ScrollBarAddLine).height(), 14);
+  std::vector<int> changes;
+  bar.onChange = [&] { changes.push_back(bar.Value()); };
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->Part(QStyle::SC_ScrollBarAddLine).center());
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->Part(QStyle::SC_ScrollBarSubLine).center());
+  EXPECT_EQ(changes, (std::vector<int>{2, 1}));
 }
 
 TEST_F(HandBuiltForm, MirrorTouchesOnlyControlsThatChanged) {

@@ -31,8 +31,7 @@ int WidestLine(const QFontMetrics& metrics, const QStringList& texts) {
 }  // namespace
 
 bool FitsItsText(const forms::Control& control) {
-  return (control.kind() == forms::Kind::Label && !control.WordWrap()) ||
-         (control.kind() == forms::Kind::TextBox && control.Locked());
+  return (control.kind() == forms::Kind::Label && !control.WordWrap()) || control.kind() == forms::Kind::TextBox;
 }
 
 int TextRoom(const QWidget& widget) {

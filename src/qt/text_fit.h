@@ -17,8 +17,8 @@ namespace qtview {
 inline constexpr int kNarrowestStretch = 55;
 inline constexpr int kSmallestPixels = 7;
 
-// Whether the view fits the control's text to its box: labels that stay on one line
-// and read-only text boxes. Boxes the user types into keep the design's font.
+// Whether the view fits the control's text to its box: text boxes, and labels that
+// stay on one line.
 bool FitsItsText(const forms::Control& control);
 
 // The width a text may take in a label or text box without being cut or scrolled: a

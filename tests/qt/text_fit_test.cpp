@@ -66,6 +66,8 @@ std::map<std::string, std::vector<std::string>> WidestReadOuts() {
       {"Laday", {Widened(masks::kElapsed, 15)}},
       {"LaYears", {Widened(masks::kElapsed, 15)}},
       {"Laadd", {forms::Masked(coarsestStepSeconds, masks::kTimeStep)}},
+      // The body editor's position and momentum, numbers of up to 15 digits.
+      {"TXTp", {"-8752.41289302391", "-1.23456789012345E-05"}},
       // Captions that take turns in one label.
       {"LaYonks", {"Thousand Years:", "Million Years:"}},
       {"LaQd", {"Orbit days (last)", "Orbit days (avg)", "1st 1/2 orbit days"}},

@@ -1,6 +1,6 @@
 #pragma once
-// The masks through which the step writes its read-outs. The window sizes each
-// read-out's text so that a full mask fits its box, so the masks live here, once.
+// The masks through which the step writes its read-outs, in one place so that the
+// window's check that every read-out fits its box measures the texts really written.
 
 namespace engine::masks {
 

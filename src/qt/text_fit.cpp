@@ -1,5 +1,6 @@
 #include "qt/text_fit.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 #include "qt/fonts.h"
 
@@ -62,21 +64,40 @@ QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
 }
 
 QFont TextFit::For(const forms::Control& control, const QString& text, const QWidget& widget) {
-  if (!ready_ || !(control.GetFont() == designSpec_)) {
-    ready_ = true;
+  if (!metrics_ || !(control.GetFont() == designSpec_)) {
     designSpec_ = control.GetFont();
     design_ = QtFont(designSpec_);
-    needed_ = -1;
+    metrics_.emplace(design_);
+    widestChar_ = metrics_->maxWidth();
+    fixedAdvance_ = QFontInfo(design_).fixedPitch() ? QFontMetricsF(design_).horizontalAdvance(QLatin1Char('0')) : 0;
+    room_ = -1;
   }
   if (!FitsItsText(control)) return design_;
-  const int room = TextRoom(widget);
-  const int needed = WidestLine(QFontMetrics(design_), {text});
-  if (room != room_ || needed != needed_) {
-    room_ = room;
+  // The room follows the widget's size and frame only, and is worked out again when
+  // they change; every new text is weighed against it.
+  const bool frame = control.kind() == forms::Kind::TextBox && control.Border();
+  if (room_ < 0 || widget.size() != size_ || frame != frame_) {
+    size_ = widget.size();
+    frame_ = frame;
+    room_ = TextRoom(widget);
+    needed_ = -1;
+  }
+  const int needed = WidthAtDesign(text);
+  if (needed != needed_) {
     needed_ = needed;
-    fitted_ = FittedFont(design_, {text}, room);
+    fitted_ = needed <= room_ ? design_ : FittedFont(design_, {text}, room_);
   }
   return fitted_;
+}
+
+int TextFit::WidthAtDesign(const QString& text) const {
+  // Read-outs change at every frame, so the common cases are told without shaping the
+  // text: a text that fits even if each character were the widest, and a line of the
+  // fixed-pitch face (rounded up, so a text on the edge is measured exactly later).
+  if (text.size() * widestChar_ <= room_) return 0;
+  const bool oneLine = !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+  if (fixedAdvance_ > 0 && oneLine) return static_cast<int>(std::ceil(static_cast<double>(text.size()) * fixedAdvance_));
+  return WidestLine(*metrics_, {text});
 }
 
 }  // namespace qtview

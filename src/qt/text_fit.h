@@ -4,9 +4,12 @@
 // when a text does not fit at the design's size, the face is narrowed, then made
 // smaller, just enough that it does.
 #include <QFont>
+#include <QFontMetrics>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
 #include "forms/control.h"
 
@@ -40,11 +43,18 @@ class TextFit {
   QFont For(const forms::Control& control, const QString& text, const QWidget& widget);
 
  private:
-  bool ready_ = false;
+  // The text's width at the design font; 0 when it surely fits the room.
+  int WidthAtDesign(const QString& text) const;
+
   forms::Font designSpec_;
   QFont design_;
+  std::optional<QFontMetrics> metrics_;  // of the design font
+  int widestChar_ = 0;
+  double fixedAdvance_ = 0;  // of every character, for a fixed-pitch face
+  QSize size_;
+  bool frame_ = false;
   int room_ = -1;
-  int needed_ = -1;
+  int needed_ = -1;  // the last text's WidthAtDesign
   QFont fitted_;
 };
 

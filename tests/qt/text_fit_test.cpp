@@ -153,7 +153,9 @@ TEST(TextFit, FittedFontIsTheLargestThenLeastNarrowedThatFits) {
     // One step wider at the same size, or the next size up at its widest, does not fit.
     QFont wider = fitted;
     wider.setStretch(fitted.stretch() + 5);
-    if (fitted.stretch() < 100) EXPECT_GT(QFontMetrics(wider).horizontalAdvance(texts[0]), c.room) << c.room;
+    if (fitted.stretch() < 100) {
+      EXPECT_GT(QFontMetrics(wider).horizontalAdvance(texts[0]), c.room) << c.room;
+    }
     if (fitted.pixelSize() < design.pixelSize()) {
       QFont larger = fitted;
       larger.setPixelSize(fitted.pixelSize() + 1);

@@ -2,7 +2,6 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyle>
@@ -20,6 +19,8 @@ namespace {
 // unless the text and its 1-pixel cursor fit between them.
 constexpr int kLineEditMargins = 2 + 2;
 constexpr int kLineEditCursor = 1;
+// A label keeps a clear pixel at either end, so neighbouring captions never touch.
+constexpr int kLabelClearPixels = 1 + 1;
 constexpr int kStretchStep = 5;
 
 int WidestLine(const QFontMetrics& metrics, const QStringList& texts) {
@@ -46,7 +47,7 @@ int TextRoom(const QWidget& widget) {
     const QMargins margins = box->textMargins();
     return contents.width() - margins.left() - margins.right() - kLineEditMargins - kLineEditCursor;
   }
-  return widget.contentsRect().width() - 2;
+  return widget.contentsRect().width() - kLabelClearPixels;
 }
 
 QFont FittedFont(const QFont& design, const QStringList& texts, int room) {

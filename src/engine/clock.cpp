@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_masks.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -62,8 +63,8 @@ void Engine::TikTok() {
   m_.ElapsedDays = elapsed.days;
   m_.ElapsedYears = elapsed.years;
 
-  m_.DaysText = forms::Masked(m_.ElapsedDays, "0.00000000");
-  m_.YearsText = forms::Masked(m_.ElapsedYears, "0.00000000");
+  m_.DaysText = forms::Masked(m_.ElapsedDays, masks::kElapsed);
+  m_.YearsText = forms::Masked(m_.ElapsedYears, masks::kElapsed);
   f_.Laday.SetCaption(m_.DaysText);
   f_.LaYears.SetCaption(m_.YearsText);
 
@@ -81,7 +82,7 @@ void Engine::TikTok() {
     }
   }
 
-  f_.LaTime.SetCaption(forms::Masked(m_.ElapsedFrac, "00000"));
+  f_.LaTime.SetCaption(forms::Masked(m_.ElapsedFrac, masks::kSecondFraction));
   f_.LaTT.SetCaption(forms::NumTextBlankLed(m_.ElapsedSecs) + ".");
 
   for (const EndMessage& end : kEndMessages) {
@@ -134,7 +135,7 @@ void Engine::Horizon() {
   for (int body = 1; body <= 2; ++body) {
     if (m_.Mass[body] > 2.6) {
       const double radius = memo_.schwarzschild.Read(f_.TXschwarz) * m_.Mass[body];
-      f_.TXrad(body).SetText(memo_.horizonRadius[body].Of(radius, [](double v) { return forms::Masked(v, "0.00"); }));
+      f_.TXrad(body).SetText(memo_.horizonRadius[body].Of(radius, [](double v) { return forms::Masked(v, masks::kHorizonRadius); }));
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_masks.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ void Engine::DisCalc() {
   for (int i = 1; i <= 2; ++i) {
     const double dy = m_.PosY[i] - m_.GravOriginY[i];
     const double dx = m_.PosX[i] - m_.GravOriginX[i];
-    text[i] = forms::Masked(std::sqrt(dy * dy + dx * dx), "0000.000");
+    text[i] = forms::Masked(std::sqrt(dy * dy + dx * dx), masks::kDelayDistance);
   }
   f_.TXgd(1).SetText(text[1]);
   f_.TXgd(2).SetText(text[2]);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_masks.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ namespace {
 constexpr const char* kDelayError = "Gravity Delay - infinite - div by zero ERROR";
 
 bool Finite(double v) { return std::isfinite(v); }
-std::string DelaySecondsText(double v) { return forms::Masked(v, "0.000000"); }
-std::string DelayErrorText(double v) { return forms::Masked(v, "00.0"); }
+std::string DelaySecondsText(double v) { return forms::Masked(v, masks::kDelaySeconds); }
+std::string DelayErrorText(double v) { return forms::Masked(v, masks::kDelayError); }
 
 // The delayed row as a ring index. The ring is not wrapped backwards: a row before 0
 // reads row 0; a row past the last one in use (a negative delay) reads that last row.

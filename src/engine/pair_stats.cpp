@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_masks.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ double PercentBelow(double min, double max) {
 
 std::string WholeText(double v) { return forms::NumText(forms::IntPart(v)); }
 std::string KmText(double v) { return forms::NumTextBlankLed(v) + " km"; }
-std::string PercentText(double v) { return forms::Masked(v, "00.000"); }
+std::string PercentText(double v) { return forms::Masked(v, masks::kPercentBelow); }
 
 // The simplified form of "Exact or simple": thousands or millions of km; only for
 // values from 100000 km on while the box is ticked.
@@ -60,7 +61,7 @@ void Engine::PairStatistics(double r) {
 
   // Each box reads "Exact or simple" anew, as the panel may change it between them.
   f_.TXapart.SetText(ShowsSimplified(r, f_.ChNum) ? Simplified(r)
-                                                  : forms::Masked(forms::IntPart(r), "0000"));
+                                                  : forms::Masked(forms::IntPart(r), masks::kWholeKm));
   f_.TXdif.SetText(ShowsSimplified(m_.TotalDif, f_.ChNum) ? Simplified(m_.TotalDif)
                                                           : memo_.difText.Of(m_.TotalDif, WholeText));
   f_.TxTmin.SetText(ShowsSimplified(m_.TotalMin, f_.ChNum) ? Simplified(m_.TotalMin) : totalMinText);

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/readout_masks.h"
 #include "forms/numbers.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kPeriodMask = "0.00000000";
+constexpr const char* kPeriodMask = masks::kPeriod;
 
 // Shown when the arithmetic of a run has left the range of the numbers (extreme time
 // scales); the run cannot go on from there.

@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "engine/pc_rate.h"
+#include "engine/readout_masks.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ void Engine::Optime_Click(int16_t index) {
   m_.TimeScaleSq = m_.TimeScale * m_.TimeScale;
   m_.TimeStep = m_.TimeScale * 15;
 
-  f_.Laadd.SetCaption(forms::Masked(m_.TimeStep / 100000, "0.00000"));
+  f_.Laadd.SetCaption(forms::Masked(m_.TimeStep / 100000, masks::kTimeStep));
 
   m_.IterPerSec = 100000 / m_.TimeStep;
   m_.PrevTimeScale = m_.TimeScale;

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/readout_masks.h"
 #include "forms/numbers.h"
 
 namespace engine {
 
 namespace {
 
-std::string ErrText(double v) { return forms::Masked(v, "000.000000000"); }
+std::string ErrText(double v) { return forms::Masked(v, masks::kMoveError); }
 std::string ErrTip(double v) { return forms::Masked(v, "000.00000000000000"); }
 
 // The free drawing area between the panels, in twips: the edge tests and the values

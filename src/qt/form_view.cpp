@@ -58,6 +58,12 @@ QString ToolTipFor(const std::string& text) {
   return tip;
 }
 
+bool HasText(Kind kind) { return kind == Kind::Label || kind == Kind::TextBox; }
+
+void ShowFont(QWidget* w, const QFont& font) {
+  if (w->font() != font) w->setFont(font);
+}
+
 bool TakesClicks(Kind kind) { return kind == Kind::Label || kind == Kind::Image || kind == Kind::PictureBox; }
 
 // Stacking, bottom to top. Lines, shapes, images and labels are drawn on their container
@@ -233,7 +239,9 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
       w->setCursor(PointerCursor(shown.pointer));
     }
   }
-  if (!shown.fontSet || !(shown.font == control.GetFont())) {
+  if (HasText(control.kind())) {
+    // Set with the text, which it is fitted to.
+  } else if (!shown.fontSet || !(shown.font == control.GetFont())) {
     shown.font = control.GetFont();
     shown.fontSet = true;
     w->setFont(QtFont(shown.font));
@@ -253,6 +261,7 @@ void FormView::Apply(Control& control) {
       auto* label = static_cast<QLabel*>(w);
       const QString text = CaptionToQString(control.Caption());
       if (label->text() != text) label->setText(text);
+      ShowFont(label, shown.fit.For(control, text, *label));
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
       if (label->alignment() != align) label->setAlignment(align);
       // A transparent label lets the dots under it show around its text.
@@ -275,6 +284,7 @@ void FormView::Apply(Control& control) {
       // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
       shown.limit->SetLimit(std::max(0, control.MaxLength()));
       SetColours(box, QPalette::Text, fore, QPalette::Base, back);
+      ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
       break;
     }
     case Kind::CheckBox: {

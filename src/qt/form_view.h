@@ -14,6 +14,7 @@
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/surface.h"
+#include "qt/text_fit.h"
 
 namespace qtview {
 
@@ -62,6 +63,7 @@ class FormView : public QWidget {
     TypingLimit* limit = nullptr;  // text boxes
     forms::Font font;
     bool fontSet = false;
+    TextFit fit;  // labels and text boxes: the font fitted to their text
     forms::Pointer pointer = forms::Pointer::Default;
     std::string picture;
   };

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "bench_pairs.h"
-#include "qt/picture_images.h"
 #include "qt/program.h"
 
 namespace {
@@ -43,7 +42,6 @@ BENCHMARK_CAPTURE(BM_Frame, scenario13, 13)->ArgName("steps")->Arg(1)->Arg(16)->
 BENCHMARK_CAPTURE(BM_Frame, scenario25, 25)->ArgName("steps")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  qtview::StartDrawingPictures();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -15,14 +15,12 @@
 #include <QStyleFactory>
 
 #include "qt/measure.h"
-#include "qt/picture_images.h"
 #include "qt/program.h"
 #include "qt/qt_host.h"
 
 int main(int argc, char** argv) {
   QElapsedTimer sinceMain;
   sinceMain.start();
-  qtview::StartDrawingPictures();
   const qtview::MeasureOptions options = qtview::ReadMeasureOptions(argc, argv);
   if ((options.seconds > 0 || options.steps > 0 || options.startup) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");

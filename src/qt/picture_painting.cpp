@@ -152,11 +152,7 @@ void PaintLettering(QPainter& p, const QBrush& brush) {
   p.fillPath(RingPart({535, 310}, {75, 80}, {42, 50}, outerCut, -2 * outerCut, -innerCut, innerCut), brush);
 }
 
-QImage Title(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::black);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
+void Title(QPainter& p, QSize size) {
   StarField(p, size, 260, 0x51ED);
   // A faint orbit with its pair of bodies behind the lettering.
   p.fillPath(Ring(325, 300, 303, 72, 301.5, 70.5), Rgb(0x28406A));
@@ -173,14 +169,9 @@ QImage Title(QSize size) {
   gold.setColorAt(0.45, Rgb(0xF0C030));
   gold.setColorAt(1, Rgb(0xA06808));
   PaintLettering(p, gold);
-  return image;
 }
 
-QImage Star(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::black);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
+void Star(QPainter& p, QSize) {
   Glow(p, {10, 10}, 9.5, 0xFFE890);
   const QPainterPath rays = Polygon({{10, 0.5}, {11.3, 8.7}, {19.5, 10}, {11.3, 11.3},
                                      {10, 19.5}, {8.7, 11.3}, {0.5, 10}, {8.7, 8.7}});
@@ -188,7 +179,6 @@ QImage Star(QSize size) {
   white.setColorAt(0, Rgb(0xFFFFFF));
   white.setColorAt(1, Rgb(0xFFC840));
   p.fillPath(rays, white);
-  return image;
 }
 
 // A line of text in a plain sans face, centred on x, its top at y.
@@ -202,14 +192,11 @@ void Caption(QPainter& p, const QString& text, int pixelSize, double y, unsigned
   p.drawText(QRectF(0, y, width, pixelSize * 1.4), Qt::AlignHCenter | Qt::AlignTop, text);
 }
 
-QImage Poster(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
+void Poster(QPainter& p, QSize size) {
   QLinearGradient sky(0, 0, 0, size.height());
   sky.setColorAt(0, Rgb(0x000000));
   sky.setColorAt(1, Rgb(0x0A0A2C));
-  p.fillRect(image.rect(), sky);
+  p.fillRect(QRect(QPoint(0, 0), size), sky);
   StarField(p, size, 380, 0xC0FFEE);
 
   // Where the ships are going: the two suns of Alpha Centauri and faint red Proxima.
@@ -280,14 +267,9 @@ QImage Poster(QSize size) {
 
   // The site's address along the foot, above the "visit" button that hides the last rows.
   Caption(p, QString::fromStdString(panel::SiteAddress()), 15, 588, 0x9FB8FF, size.width());
-  return image;
 }
 
-QImage PlanetIcon(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
+void PlanetIcon(QPainter& p, QSize) {
   const QPainterPath planet = Ellipse(16, 16, 14.5, 14.5);
   p.setClipPath(planet);
   p.fillPath(planet, Rgb(0x2A6FD0));
@@ -303,14 +285,9 @@ QImage PlanetIcon(QSize size) {
   shade.setColorAt(0.6, QColor(0, 0, 0, 40));
   shade.setColorAt(1, QColor(0, 0, 0, 190));
   p.fillPath(planet, shade);
-  return image;
 }
 
-QImage RingedPlanetIcon(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
+void RingedPlanetIcon(QPainter& p, QSize) {
   // The ring, tilted up to the right, with a gap; its far half behind the planet,
   // its near half in front.
   QPainterPath ring = Ellipse(0, 0, 15.5, 5.2);
@@ -338,19 +315,32 @@ QImage RingedPlanetIcon(QSize size) {
   shade.setColorAt(1, QColor(0, 0, 0, 170));
   p.fillPath(Ellipse(16, 16, 9.5, 9.5), shade);
   ringHalf(0);
-  return image;
 }
 
 }  // namespace
 
 QImage PaintPicture(const std::string& id) {
+  struct Entry {
+    const char* id;
+    bool opaque;  // the icons are clear around their planet
+    void (*paint)(QPainter&, QSize);
+  };
+  static constexpr Entry kPictures[] = {{"title", true, Title},
+                                        {"star", true, Star},
+                                        {"poster", true, Poster},
+                                        {"planet", false, PlanetIcon},
+                                        {"ringed", false, RingedPlanetIcon}};
   const panel::PictureSize size = panel::PictureSizeById(id);
-  const QSize pixels(size.width, size.height);
-  if (id == "title") return Title(pixels);
-  if (id == "star") return Star(pixels);
-  if (id == "poster") return Poster(pixels);
-  if (id == "planet") return PlanetIcon(pixels);
-  if (id == "ringed") return RingedPlanetIcon(pixels);
+  for (const Entry& e : kPictures) {
+    if (id != e.id || size.width <= 0 || size.height <= 0) continue;
+    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(e.opaque ? Qt::black : Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    e.paint(p, image.size());
+    p.end();
+    return image;
+  }
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -65,6 +67,19 @@ void ShowFont(QWidget* w, const QFont& font) {
 }
 
 bool TakesClicks(Kind kind) { return kind == Kind::Label || kind == Kind::Image || kind == Kind::PictureBox; }
+
+// The events the view takes from its widgets; every other event (paints above all)
+// passes without a look-up.
+bool Watched(QEvent::Type type) {
+  switch (type) {
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ToolTip: return true;
+    default: return false;
+  }
+}
 
 // Stacking, bottom to top. Lines, shapes, images and labels are drawn on their container
 // and lie under every control that is a window of its own; among those, pictures and
@@ -229,8 +244,6 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
   }
   if (w->isHidden() == control.Visible()) w->setHidden(!control.Visible());
   if (w->testAttribute(Qt::WA_Disabled) == control.Enabled()) w->setEnabled(control.Enabled());
-  const QString tip = ToolTipFor(control.ToolTipText());
-  if (w->toolTip() != tip) w->setToolTip(tip);
   if (shown.pointer != control.MousePointer()) {
     shown.pointer = control.MousePointer();
     if (shown.pointer == forms::Pointer::Default) {
@@ -371,7 +384,8 @@ void FormView::Apply(Control& control) {
 
 void FormView::Mirror() {
   syncing_ = true;
-  for (Control* control : form_.TakeChanged()) Apply(*control);
+  form_.TakeChanged(changed_);
+  for (Control* control : changed_) Apply(*control);
   if (canvas_ != nullptr) canvas_->Refresh();
   if (form_.WindowChanged()) {
     form_.ClearWindowChanged();
@@ -456,9 +470,13 @@ void FormView::AdoptQtFocus() {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  if (!Watched(event->type())) return QWidget::eventFilter(watched, event);
   Control* control = ControlOf(watched);
   if (control == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
+    case QEvent::ToolTip:
+      ShowToolTip(*control, *static_cast<QHelpEvent*>(event));
+      return true;
     case QEvent::FocusIn:
       OnFocusIn(*control);
       break;
@@ -492,6 +510,19 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void FormView::ShowToolTip(const Control& control, QHelpEvent& help) {
+  // Asked for only when the pointer rests on the control, so the steps may rewrite tips
+  // at no cost. A control without a tip shows none: the request goes no further, or Qt
+  // would show the tip of the frame around it.
+  const std::string& text = control.ToolTipText();
+  if (text.empty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(help.globalPos(), ToolTipFor(text), WidgetOf(control));
+  }
+  help.accept();
 }
 
 void FormView::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 // its twips / 15 pixels inside its container, with the design's looks. The view
 // mirrors the model (only controls that changed) and turns user input into events
 // through the form's dispatcher, so the real window behaves as the headless driver.
+#include <QHelpEvent>
 #include <QIcon>
 #include <QPoint>
 #include <QSize>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/control.h"
 #include "forms/form.h"
@@ -75,6 +77,7 @@ class FormView : public QWidget {
   void ApplyCommon(forms::Control& control, Shown& shown);
   void ApplyWindow();
   void MirrorFocus();
+  void ShowToolTip(const forms::Control& control, QHelpEvent& help);
 
   // Runs one user event through the model, then mirrors.
   template <class F>
@@ -87,6 +90,7 @@ class FormView : public QWidget {
   Canvas* canvas_ = nullptr;
   std::unordered_map<const forms::Control*, Shown> shown_;
   std::unordered_map<const QObject*, forms::Control*> controlOf_;
+  std::vector<forms::Control*> changed_;  // kept from frame to frame for its room
   std::function<void()> afterInput_;
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click

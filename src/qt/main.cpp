@@ -19,7 +19,6 @@
 #include <QStyleFactory>
 
 #include "qt/measure.h"
-#include "qt/picture_images.h"
 #include "qt/program.h"
 #include "qt/qt_host.h"
 #include "qt/screenshot.h"
@@ -27,7 +26,6 @@
 int main(int argc, char** argv) {
   QElapsedTimer sinceMain;
   sinceMain.start();
-  qtview::StartDrawingPictures();
   const qtview::MeasureOptions options = qtview::ReadMeasureOptions(argc, argv);
   const qtview::ScreenshotOptions shot = qtview::ReadScreenshotOptions(argc, argv);
   const bool measuring = options.seconds > 0 || options.steps > 0 || options.startup;

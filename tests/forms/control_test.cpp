@@ -225,6 +225,17 @@ TEST_F(ControlRules, OnlyChangedControlsAreReported) {
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0], &a);
   EXPECT_TRUE(form.TakeChanged().empty());
+  // Into a kept list: what it held before is gone, and the next look starts afresh.
+  std::vector<forms::Control*> kept = {&a, &a};
+  b.SetCaption("3");
+  form.TakeChanged(kept);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0], &b);
+  form.TakeChanged(kept);
+  EXPECT_TRUE(kept.empty());
+  a.SetCaption("4");
+  form.TakeChanged(kept);
+  EXPECT_EQ(kept, std::vector<forms::Control*>{&a});
 }
 
 }  // namespace

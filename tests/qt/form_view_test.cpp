@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,15 @@ class HandBuiltForm : public testing::Test {
   template <class W>
   W* Widget(const Control& c) {
     return dynamic_cast<W*>(view->WidgetOf(c));
+  }
+
+  // What the pointer resting on a control brings up: the tip's text, or "" for none.
+  QString TipShownFor(const Control& c) {
+    QWidget* w = view->WidgetOf(c);
+    const QPoint inside = w->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, inside, w->mapToGlobal(inside));
+    QApplication::sendEvent(w, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
   }
 
   // The colour the window shows at a pixel of its client area.
@@ -442,7 +453,6 @@ TEST_F(HandBuiltForm, PropertiesFollowTheModel) {
   label.SetForeColor(0xFFFF00);
   label.SetBackColor(0x000000);
   label.SetAlignment(forms::Align::Right);
-  label.SetToolTipText("<b>not markup</b>");
   box.SetForeColor(0xFFFFFF);
   box.SetBackColor(0x804020);
   box.SetVisible(false);
@@ -455,7 +465,6 @@ TEST_F(HandBuiltForm, PropertiesFollowTheModel) {
   auto* l = Widget<QLabel>(label);
   EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
   EXPECT_TRUE(l->alignment() & Qt::AlignRight);
-  EXPECT_TRUE(l->toolTip().contains("&lt;b&gt;"));  // shown as written, not as bold
   EXPECT_EQ(l->font().family(), "Liberation Mono");
   EXPECT_EQ(l->font().pixelSize(), 11);
   EXPECT_TRUE(l->font().bold());
@@ -468,6 +477,28 @@ TEST_F(HandBuiltForm, PropertiesFollowTheModel) {
   view->Mirror();
   EXPECT_FALSE(l->isEnabled());
   EXPECT_EQ(l->x(), 40);
+}
+
+TEST_F(HandBuiltForm, TooltipsComeFromTheModelWhenAskedAndAControlWithoutOneShowsNone) {
+  Control& frame = Add(Kind::Frame, "Frame1", 0, 0, 4500, 3000);
+  frame.SetToolTipText("Time options");
+  Control& bare = Add(Kind::Label, "LaDrift", 150, 300, 1500, 300, "Frame1", 1);
+  Control& box = Add(Kind::TextBox, "TXtimErr", 150, 900, 1500, 300, "Frame1");
+  Control& marked = Add(Kind::Label, "Marked", 150, 1500, 1500, 300, "Frame1");
+  marked.SetToolTipText("<b>not markup</b>");
+  Show();
+  // Inside a frame with a tip, a control without one shows nothing, not the frame's.
+  EXPECT_EQ(TipShownFor(bare), "");
+  EXPECT_EQ(TipShownFor(box), "");
+  EXPECT_EQ(TipShownFor(frame), "Time options");
+  // A tip is read when asked for, so what the program last wrote shows, unmirrored.
+  box.SetToolTipText("Error 0.5 %");
+  EXPECT_EQ(TipShownFor(box), "Error 0.5 %");
+  EXPECT_TRUE(TipShownFor(marked).contains("&lt;b&gt;"));  // shown as written, not as bold
+  // Moving onto a control without a tip takes the last one away.
+  TipShownFor(bare);
+  EXPECT_NE(QToolTip::text(), "Time options");
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST_F(HandBuiltForm, CanvasShowsDotsAndTransparentLabelsLetThemThrough) {

@@ -151,7 +151,7 @@ TEST_F(ProgramWindow, TimersFollowTheDesign) {
   kvora.Command1.onClick = [&] { kvora.Ti.SetEnabled(true); };
   QTest::mouseClick(WidgetOf(kvora.Command1), Qt::LeftButton);
   EXPECT_TRUE(step->isActive());
-  EXPECT_EQ(step->interval(), kvora.Ti.Interval());
+  EXPECT_EQ(step->interval(), qtview::TickSchedule::WakeInterval(kvora.Ti.Interval()));
 }
 
 TEST_F(ProgramWindow, HiddenMainWindowKeepsItsTimersAndTheExitWindowIsCentred) {

@@ -2,10 +2,12 @@
 // binary noise as a running simulation produces them.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "forms/exact_decimal.h"
 #include "forms/numbers.h"
 
 namespace {
@@ -54,5 +56,43 @@ void BM_MaskedTextOfNumText(benchmark::State& state) {
     benchmark::DoNotOptimize(forms::MaskedText(forms::NumTextBlankLed(values[i++ & 4095]), "0.00000000000000"));
 }
 BENCHMARK(BM_MaskedTextOfNumText);
+
+// The exact decimal digits behind the masks and the number text, by the quick
+// integer method and by the library's correctly rounded conversion.
+void BM_FixedDigitsQuick(benchmark::State& state) {
+  const std::vector<double> values = NoisyValues(400000);
+  const int decimals = static_cast<int>(state.range(0));
+  char out[128];
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(forms::exact_decimal::WriteFixed(values[i++ & 4095], decimals, out));
+}
+BENCHMARK(BM_FixedDigitsQuick)->Arg(0)->Arg(8)->Arg(14)->Arg(18);
+
+void BM_FixedDigitsToChars(benchmark::State& state) {
+  const std::vector<double> values = NoisyValues(400000);
+  const int decimals = static_cast<int>(state.range(0));
+  char out[128];
+  size_t i = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, values[i++ & 4095], std::chars_format::fixed, decimals).ptr);
+}
+BENCHMARK(BM_FixedDigitsToChars)->Arg(0)->Arg(8)->Arg(14)->Arg(18);
+
+void BM_General15Quick(benchmark::State& state) {
+  const std::vector<double> values = NoisyValues(400000);
+  char out[64];
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(forms::exact_decimal::WriteGeneral15(values[i++ & 4095], out));
+}
+BENCHMARK(BM_General15Quick);
+
+void BM_General15ToChars(benchmark::State& state) {
+  const std::vector<double> values = NoisyValues(400000);
+  char out[64];
+  size_t i = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, values[i++ & 4095], std::chars_format::general, 15).ptr);
+}
+BENCHMARK(BM_General15ToChars);
 
 }  // namespace

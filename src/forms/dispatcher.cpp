@@ -32,6 +32,15 @@ void Dispatcher::Click(Control& control) {
   if (!control.Enabled()) return;
   // The focus moves before the click, so a box being left runs LostFocus first.
   if (TakesFocus(control)) control.SetFocus();
+  RunClick(control);
+}
+
+void Dispatcher::ClickAfterPress(Control& control) {
+  if (!control.Enabled()) return;
+  RunClick(control);
+}
+
+void Dispatcher::RunClick(Control& control) {
   switch (control.kind()) {
     case Kind::CheckBox:
       // A click ticks an unticked box and unticks a ticked or grey one.

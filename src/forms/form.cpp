@@ -59,10 +59,15 @@ void Form::SetFocus(Control& control) {
   if (losing != nullptr) losing->FireLostFocus();
 }
 
+void Form::TakeChanged(std::vector<Control*>& into) {
+  into.clear();
+  into.swap(changed_);
+  for (Control* c : into) c->ClearChanged();
+}
+
 std::vector<Control*> Form::TakeChanged() {
   std::vector<Control*> taken;
-  taken.swap(changed_);
-  for (Control* c : taken) c->ClearChanged();
+  TakeChanged(taken);
   return taken;
 }
 

@@ -52,6 +52,9 @@ class Form {
   // Change tracking for views.
   void MarkChanged(Control& control) { changed_.push_back(&control); }
   std::vector<Control*> TakeChanged();
+  // The same into a list the caller keeps: the two lists trade their room, so a view
+  // that looks every frame allocates nothing once both have grown.
+  void TakeChanged(std::vector<Control*>& into);
   bool WindowChanged() const { return windowChanged_; }
   void ClearWindowChanged() { windowChanged_ = false; }
 

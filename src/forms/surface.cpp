@@ -6,13 +6,18 @@
 namespace forms {
 
 Surface::Surface(Color background)
-    : background_(background), pixels_(static_cast<size_t>(kWidthPx) * kHeightPx, background) {
-  dirty_ = {0, 0, kWidthPx, kHeightPx};
+    : background_(background), pixels_(static_cast<size_t>(kWidthPx) * kHeightPx, background), rows_(kHeightPx) {
+  MarkAll();
 }
 
 void Surface::Cls() {
   std::fill(pixels_.begin(), pixels_.end(), background_);
+  MarkAll();
+}
+
+void Surface::MarkAll() {
   dirty_ = {0, 0, kWidthPx, kHeightPx};
+  std::fill(rows_.begin(), rows_.end(), Span{0, kWidthPx});
 }
 
 bool Surface::PixelOf(double xTwips, double yTwips, int& x, int& y) {
@@ -25,6 +30,13 @@ bool Surface::PixelOf(double xTwips, double yTwips, int& x, int& y) {
 }
 
 void Surface::Extend(int x, int y) {
+  Span& row = rows_[static_cast<size_t>(y)];
+  if (row.Empty()) {
+    row = {x, x + 1};
+  } else {
+    row.left = std::min(row.left, x);
+    row.right = std::max(row.right, x + 1);
+  }
   if (dirty_.Empty()) {
     dirty_ = {x, y, x + 1, y + 1};
     return;
@@ -50,9 +62,14 @@ int64_t Surface::Point(double xTwips, double yTwips) const {
   return pixels_[static_cast<size_t>(y) * kWidthPx + x];
 }
 
+void Surface::ClearDirty() {
+  for (int y = dirty_.top; y < dirty_.bottom; ++y) rows_[static_cast<size_t>(y)] = {};
+  dirty_ = {};
+}
+
 Region Surface::TakeDirty() {
   Region r = dirty_;
-  dirty_ = {};
+  ClearDirty();
   return r;
 }
 

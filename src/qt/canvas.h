@@ -1,6 +1,6 @@
 #pragma once
 // The main window's drawing surface on screen: a widget under every control that
-// shows the model's Surface. It copies and repaints only the region the model changed
+// shows the model's Surface. It copies and repaints only the pixels the model changed
 // since the last look; Qt folds the repaints of one frame together.
 #include <QImage>
 #include <QWidget>
@@ -21,7 +21,7 @@ class Canvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void CopyRegion(int left, int top, int right, int bottom);
+  void CopyRow(int y, int left, int right);
 
   forms::Surface& surface_;
   QImage image_;

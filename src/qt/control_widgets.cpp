@@ -1,9 +1,58 @@
 #include "qt/control_widgets.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace qtview {
+
+namespace {
+
+// The application's style, with a scroll bar's arrows and thumb measured on the bar.
+class BarProportions : public QProxyStyle {
+ public:
+  // On the application's style by name: without one, Qt would take the desktop's.
+  BarProportions() : QProxyStyle(QApplication::style()->name()) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (bar == nullptr || bar->rect.isEmpty() || (metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin))
+      return QProxyStyle::pixelMetric(metric, option, widget);
+    const bool across = bar->orientation == Qt::Horizontal;
+    const int thickness = across ? bar->rect.height() : bar->rect.width();
+    const int length = across ? bar->rect.width() : bar->rect.height();
+    // Arrows square to the thickness, the two of them at most the whole length; the
+    // thumb square too (the trough's own length caps it when shorter).
+    return metric == PM_ScrollBarExtent ? std::min(thickness, length / 2) : thickness;
+  }
+};
+
+// One ring of a box's edge: top and left in one colour, bottom and right in another.
+void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight) {
+  p.setPen(topLeft);
+  p.drawLine(r.topLeft(), r.topRight());
+  p.drawLine(r.topLeft(), r.bottomLeft());
+  p.setPen(bottomRight);
+  p.drawLine(r.bottomLeft(), r.bottomRight());
+  p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace
+
+ModelScrollBar::ModelScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+  auto* proportions = new BarProportions;
+  proportions->setParent(this);
+  setStyle(proportions);
+}
+
+QRect ModelScrollBar::Part(QStyle::SubControl part) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
 
 void ColouredButton::SetFace(QColor face) {
   if (face == face_) return;
@@ -21,19 +70,8 @@ void ColouredButton::paintEvent(QPaintEvent*) {
   const QColor innerLight = sunken ? QColor(0x80, 0x80, 0x80) : face_.lighter(130);
   const QColor innerShadow = sunken ? face_.lighter(130) : QColor(0x80, 0x80, 0x80);
   // Outer edge, then inner edge: the classic raised button.
-  p.setPen(light);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(shadow);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
-  const QRect inner = r.adjusted(1, 1, -1, -1);
-  p.setPen(innerLight);
-  p.drawLine(inner.topLeft(), inner.topRight());
-  p.drawLine(inner.topLeft(), inner.bottomLeft());
-  p.setPen(innerShadow);
-  p.drawLine(inner.bottomLeft(), inner.bottomRight());
-  p.drawLine(inner.topRight(), inner.bottomRight());
+  DrawEdge(p, r, light, shadow);
+  DrawEdge(p, r.adjusted(1, 1, -1, -1), innerLight, innerShadow);
 
   QRect textArea = r.adjusted(2, 2, -2, -2);
   if (sunken) textArea.translate(1, 1);
@@ -58,6 +96,15 @@ void FrameBox::SetLook(const QString& caption, bool border, QColor text, QColor 
   text_ = text;
   background_ = background;
   update();
+}
+
+void ModelTextBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!hasFrame()) return;
+  // Drawn over the style's own edge, which is as wide: the text keeps its place.
+  QPainter p(this);
+  DrawEdge(p, rect(), QColor(0x80, 0x80, 0x80), Qt::white);
+  DrawEdge(p, rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xC0, 0xC0, 0xC0));
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QString>
 #include <QValidator>
 #include <QWidget>
@@ -49,6 +51,28 @@ class ModelOptionButton : public QRadioButton {
  protected:
   void nextCheckState() override {}
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A text box. With a border it shows the toolkit's sunken edge, grey and white around a
+// darker inner line, which stands out on the dark panels (the platform style draws its
+// edge in shades of the panel's own colour, black on black).
+class ModelTextBox : public QLineEdit {
+ public:
+  explicit ModelTextBox(QWidget* parent) : QLineEdit(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A scroll bar sized as the toolkit sizes one, whatever its length: arrow buttons square
+// to the bar's thickness and a square thumb whose place in the trough shows the value.
+// (The platform style keeps its own arrow and thumb lengths, which on a short bar leave
+// the thumb filling the whole trough, where no drag can choose a value.)
+class ModelScrollBar : public QScrollBar {
+ public:
+  explicit ModelScrollBar(QWidget* parent);
+  // Where a part (arrow, trough, thumb) lies in the bar.
+  QRect Part(QStyle::SubControl part) const;
 };
 
 // A frame: its background, and when bordered an etched edge with the caption set into

@@ -12,4 +12,11 @@ int TwipsToPixels(double twips) {
   return static_cast<int>(std::clamp(pixels, -kLimit, kLimit));
 }
 
+QString CaptionToQString(const std::string& caption) {
+  QString text = ToQString(caption);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
 }  // namespace qtview

@@ -20,4 +20,8 @@ inline QColor ToQColor(forms::Color c) {
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 inline std::string ToStdString(const QString& text) { return text.toStdString(); }
 
+// A caption as Qt shows it: the model breaks lines with a carriage return, alone or
+// followed by a line feed; Qt breaks them at a line feed.
+QString CaptionToQString(const std::string& caption);
+
 }  // namespace qtview

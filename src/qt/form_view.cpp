@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -58,7 +60,26 @@ QString ToolTipFor(const std::string& text) {
   return tip;
 }
 
+bool HasText(Kind kind) { return kind == Kind::Label || kind == Kind::TextBox; }
+
+void ShowFont(QWidget* w, const QFont& font) {
+  if (w->font() != font) w->setFont(font);
+}
+
 bool TakesClicks(Kind kind) { return kind == Kind::Label || kind == Kind::Image || kind == Kind::PictureBox; }
+
+// The events the view takes from its widgets; every other event (paints above all)
+// passes without a look-up.
+bool Watched(QEvent::Type type) {
+  switch (type) {
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ToolTip: return true;
+    default: return false;
+  }
+}
 
 // Stacking, bottom to top. Lines, shapes, images and labels are drawn on their container
 // and lie under every control that is a window of its own; among those, pictures and
@@ -139,7 +160,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       return label;
     }
     case Kind::TextBox: {
-      auto* box = new QLineEdit(parent);
+      auto* box = new ModelTextBox(parent);
       box->setAutoFillBackground(true);
       shown.limit = new TypingLimit(box, [c] { return ToQString(c->Text()).size(); });
       box->setValidator(shown.limit);
@@ -155,7 +176,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       box->setForegroundRole(QPalette::WindowText);
       box->setAutoFillBackground(true);
       QObject::connect(box, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return box;
     }
     case Kind::OptionButton: {
@@ -165,19 +186,19 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       option->setForegroundRole(QPalette::WindowText);
       option->setAutoFillBackground(true);
       QObject::connect(option, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return option;
     }
     case Kind::CommandButton: {
       auto* button = new ColouredButton(parent);
       QObject::connect(button, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().Click(*c); }); });
+                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return button;
     }
     case Kind::Frame:
       return new FrameBox(parent);
     case Kind::ScrollBar: {
-      auto* bar = new QScrollBar(Qt::Horizontal, parent);
+      auto* bar = new ModelScrollBar(parent);
       bar->setFocusPolicy(Qt::StrongFocus);
       // While the thumb is dragged the value changes once, when it is let go.
       bar->setTracking(false);
@@ -223,8 +244,6 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
   }
   if (w->isHidden() == control.Visible()) w->setHidden(!control.Visible());
   if (w->testAttribute(Qt::WA_Disabled) == control.Enabled()) w->setEnabled(control.Enabled());
-  const QString tip = ToolTipFor(control.ToolTipText());
-  if (w->toolTip() != tip) w->setToolTip(tip);
   if (shown.pointer != control.MousePointer()) {
     shown.pointer = control.MousePointer();
     if (shown.pointer == forms::Pointer::Default) {
@@ -233,7 +252,9 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
       w->setCursor(PointerCursor(shown.pointer));
     }
   }
-  if (!shown.fontSet || !(shown.font == control.GetFont())) {
+  if (HasText(control.kind())) {
+    // Set with the text, which it is fitted to.
+  } else if (!shown.fontSet || !(shown.font == control.GetFont())) {
     shown.font = control.GetFont();
     shown.fontSet = true;
     w->setFont(QtFont(shown.font));
@@ -251,8 +272,9 @@ void FormView::Apply(Control& control) {
   switch (control.kind()) {
     case Kind::Label: {
       auto* label = static_cast<QLabel*>(w);
-      const QString text = ToQString(control.Caption());
+      const QString text = CaptionToQString(control.Caption());
       if (label->text() != text) label->setText(text);
+      ShowFont(label, shown.fit.For(control, text, *label));
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
       if (label->alignment() != align) label->setAlignment(align);
       // A transparent label lets the dots under it show around its text.
@@ -275,11 +297,12 @@ void FormView::Apply(Control& control) {
       // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
       shown.limit->SetLimit(std::max(0, control.MaxLength()));
       SetColours(box, QPalette::Text, fore, QPalette::Base, back);
+      ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
       break;
     }
     case Kind::CheckBox: {
       auto* box = static_cast<ModelCheckBox*>(w);
-      const QString text = ToQString(control.Caption());
+      const QString text = CaptionToQString(control.Caption());
       if (box->text() != text) box->setText(text);
       const Qt::CheckState state = control.Value() == 0   ? Qt::Unchecked
                                    : control.Value() == 1 ? Qt::Checked
@@ -292,7 +315,7 @@ void FormView::Apply(Control& control) {
     }
     case Kind::OptionButton: {
       auto* option = static_cast<ModelOptionButton*>(w);
-      const QString text = ToQString(control.Caption());
+      const QString text = CaptionToQString(control.Caption());
       if (option->text() != text) option->setText(text);
       const bool selected = control.Value() != 0;
       if (option->isChecked() != selected) option->setChecked(selected);
@@ -301,13 +324,13 @@ void FormView::Apply(Control& control) {
     }
     case Kind::CommandButton: {
       auto* button = static_cast<ColouredButton*>(w);
-      const QString text = ToQString(control.Caption());
+      const QString text = CaptionToQString(control.Caption());
       if (button->text() != text) button->setText(text);
       button->SetFace(back);
       break;
     }
     case Kind::Frame:
-      static_cast<FrameBox*>(w)->SetLook(ToQString(control.Caption()), control.Border(), fore, back);
+      static_cast<FrameBox*>(w)->SetLook(CaptionToQString(control.Caption()), control.Border(), fore, back);
       break;
     case Kind::ScrollBar: {
       auto* bar = static_cast<QScrollBar*>(w);
@@ -361,7 +384,8 @@ void FormView::Apply(Control& control) {
 
 void FormView::Mirror() {
   syncing_ = true;
-  for (Control* control : form_.TakeChanged()) Apply(*control);
+  form_.TakeChanged(changed_);
+  for (Control* control : changed_) Apply(*control);
   if (canvas_ != nullptr) canvas_->Refresh();
   if (form_.WindowChanged()) {
     form_.ClearWindowChanged();
@@ -398,12 +422,12 @@ void FormView::ApplyWindow() {
 }
 
 void FormView::MirrorFocus() {
+  // Compared with the window's own focus, not with the last one mirrored: a handler may
+  // move the focus away and back within one event, while Qt's stayed where the user put it.
   Control* focused = form_.Focused();
-  if (focused == lastFocus_) return;
-  lastFocus_ = focused;
   if (focused == nullptr) return;
   QWidget* w = WidgetOf(*focused);
-  if (w != nullptr && w->isVisible() && w->isEnabled() && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+  if (w != nullptr && w != focusWidget() && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
 template <class F>
@@ -446,9 +470,13 @@ void FormView::AdoptQtFocus() {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+  if (!Watched(event->type())) return QWidget::eventFilter(watched, event);
   Control* control = ControlOf(watched);
   if (control == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
+    case QEvent::ToolTip:
+      ShowToolTip(*control, *static_cast<QHelpEvent*>(event));
+      return true;
     case QEvent::FocusIn:
       OnFocusIn(*control);
       break;
@@ -482,6 +510,19 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void FormView::ShowToolTip(const Control& control, QHelpEvent& help) {
+  // Asked for only when the pointer rests on the control, so the steps may rewrite tips
+  // at no cost. A control without a tip shows none: the request goes no further, or Qt
+  // would show the tip of the frame around it.
+  const std::string& text = control.ToolTipText();
+  if (text.empty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(help.globalPos(), ToolTipFor(text), WidgetOf(control));
+  }
+  help.accept();
 }
 
 void FormView::closeEvent(QCloseEvent* event) {

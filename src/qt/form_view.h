@@ -3,6 +3,7 @@
 // its twips / 15 pixels inside its container, with the design's looks. The view
 // mirrors the model (only controls that changed) and turns user input into events
 // through the form's dispatcher, so the real window behaves as the headless driver.
+#include <QHelpEvent>
 #include <QIcon>
 #include <QPoint>
 #include <QSize>
@@ -10,10 +11,12 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/surface.h"
+#include "qt/text_fit.h"
 
 namespace qtview {
 
@@ -62,6 +65,7 @@ class FormView : public QWidget {
     TypingLimit* limit = nullptr;  // text boxes
     forms::Font font;
     bool fontSet = false;
+    TextFit fit;  // labels and text boxes: the font fitted to their text
     forms::Pointer pointer = forms::Pointer::Default;
     std::string picture;
   };
@@ -73,6 +77,7 @@ class FormView : public QWidget {
   void ApplyCommon(forms::Control& control, Shown& shown);
   void ApplyWindow();
   void MirrorFocus();
+  void ShowToolTip(const forms::Control& control, QHelpEvent& help);
 
   // Runs one user event through the model, then mirrors.
   template <class F>
@@ -85,9 +90,9 @@ class FormView : public QWidget {
   Canvas* canvas_ = nullptr;
   std::unordered_map<const forms::Control*, Shown> shown_;
   std::unordered_map<const QObject*, forms::Control*> controlOf_;
+  std::vector<forms::Control*> changed_;  // kept from frame to frame for its room
   std::function<void()> afterInput_;
   std::function<void()> onCloseRequest_;
-  forms::Control* lastFocus_ = nullptr;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click
   bool syncing_ = false;                   // writing the model's state into widgets
   bool adoptPending_ = false;

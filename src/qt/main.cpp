@@ -10,21 +10,26 @@
 //                                        peak memory
 //   qeb --measure-startup                prints the time from process start to the
 //                                        first painted frame
+//   qeb --scenario K [--steps N] [--screenshot FILE]
+//                                        starts with scenario K loaded and N steps run;
+//                                        with FILE, writes the main window as a PNG
+//                                        picture there and ends (offscreen)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStyleFactory>
 
 #include "qt/measure.h"
-#include "qt/picture_images.h"
 #include "qt/program.h"
 #include "qt/qt_host.h"
+#include "qt/screenshot.h"
 
 int main(int argc, char** argv) {
   QElapsedTimer sinceMain;
   sinceMain.start();
-  qtview::StartDrawingPictures();
   const qtview::MeasureOptions options = qtview::ReadMeasureOptions(argc, argv);
-  if ((options.seconds > 0 || options.steps > 0 || options.startup) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  const qtview::ScreenshotOptions shot = qtview::ReadScreenshotOptions(argc, argv);
+  const bool measuring = options.seconds > 0 || options.steps > 0 || options.startup;
+  if ((measuring || !shot.file.isEmpty()) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   // Whole scale factors only, so on a high-density screen each dot of the drawing
   // surface stays a crisp square.
@@ -40,6 +45,10 @@ int main(int argc, char** argv) {
   qtview::Program program(host);
   host.SetOnEnd([&program] { program.End(); });
   program.Start();
-  qtview::StartMeasuring(program, options, sinceMain);
+  if (measuring) {
+    qtview::StartMeasuring(program, options, sinceMain);
+  } else {
+    qtview::StartScenario(program, shot);
+  }
   return app.exec();
 }

@@ -10,12 +10,7 @@
 
 namespace qtview {
 
-// Starts drawing the large pictures on other threads, so that they are ready when
-// the windows are built; called first thing at start-up. Optional: a picture not
-// started is drawn when first asked for.
-void StartDrawingPictures();
-
-// The picture of that name; a null image for a name no design uses.
+// The picture of that name, painted once and kept; a null image for a name no design uses.
 QImage PictureImage(const std::string& id);
 
 // The cursor for a design pointer; the default arrow for Pointer::Default.

@@ -44,6 +44,8 @@ Program::Program(forms::Host& host) : sim(host), host_(host) {
     // buttons do; a hidden main window left running would have no way out.
     view->SetOnCloseRequest([this] { host_.EndProgram(); });
   }
+  // The coarse default lets a 16 ms clock slip to 17 ms, under 60 frames a second.
+  frameClock_.setTimerType(Qt::PreciseTimer);
   frameClock_.setInterval(kFrameMs);
   QObject::connect(&frameClock_, &QTimer::timeout, [this] { Frame(); });
 }

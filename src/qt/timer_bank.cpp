@@ -36,13 +36,13 @@ void TimerBank::OnTimeout(Entry& e) {
     Deliver(e);
     return;
   }
-  const int interval = e.timer->interval();
+  const int interval = e.interval;
   const int64_t due = e.schedule.Due(clock_.nsecsElapsed());
   e.delivering = true;
   e.reentered = false;
   for (int64_t n = 0; n < due; ++n) {
     // An event may stop or re-time the timer: the rest are then no longer due.
-    if (n > 0 && (stopped_ || e.reentered || !e.timer->isActive() || e.timer->interval() != interval)) break;
+    if (n > 0 && (stopped_ || e.reentered || !e.timer->isActive() || e.interval != interval)) break;
     Deliver(e);
   }
   e.delivering = false;
@@ -55,8 +55,9 @@ void TimerBank::Sync() {
     const bool wanted = e.model->Enabled() && interval > 0;
     if (!wanted) {
       if (e.timer->isActive()) e.timer->stop();
-    } else if (!e.timer->isActive() || e.timer->interval() != interval) {
-      e.timer->start(interval);
+    } else if (!e.timer->isActive() || e.interval != interval) {
+      e.interval = interval;
+      e.timer->start(TickSchedule::WakeInterval(interval));
       e.schedule.Restart(clock_.nsecsElapsed(), interval);
     }
   }

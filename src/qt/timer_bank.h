@@ -2,7 +2,8 @@
 // One Qt timer per model timer. The Qt timers follow the model's Interval and Enabled
 // as soon as an event has run (Sync), and each timeout goes to the dispatcher, which
 // drops it while a handler runs. A timeout that comes late also delivers the events
-// that fell due meanwhile (TickSchedule), so a 1 ms timer gives 1000 events a second.
+// that fell due meanwhile (TickSchedule), so a 1 ms timer gives 1000 events a second,
+// a few at each wake-up.
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdint>
@@ -28,7 +29,7 @@ class TimerBank {
   // Stops every timer for good (the program is ending).
   void StopAll();
 
-  // The Qt timer of a model timer; nullptr for a control that is not in the bank.
+  // The Qt timer that wakes a model timer; nullptr for a control that is not in the bank.
   const QTimer* TimerOf(const forms::Control& timer) const;
   // How many of the timer's events ran (were not dropped).
   int64_t Runs(const forms::Control& timer) const;
@@ -37,6 +38,7 @@ class TimerBank {
   struct Entry {
     forms::Control* model;
     std::unique_ptr<QTimer> timer;
+    int interval = 0;  // the model's, while the Qt timer runs
     int64_t runs = 0;
     TickSchedule schedule;
     bool delivering = false;  // inside this timer's timeout

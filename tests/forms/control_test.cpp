@@ -130,6 +130,28 @@ TEST_F(ControlRules, UserClickOnButtonMovesFocusFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"Box.Change", "Box.LostFocus", "Go.Click"}));
 }
 
+// A real window moves the focus when the mouse goes down; a handler of that move may
+// take the focus elsewhere, and the click at the release leaves it there.
+TEST_F(ControlRules, ClickAfterPressLeavesTheFocusWhereThePressLeftIt) {
+  forms::Control& box = Logged(Kind::TextBox, "Box");
+  forms::Control& option = Logged(Kind::OptionButton, "Opt");
+  events.Type(box, "5");
+  box.onLostFocus = [&] { box.SetFocus(); };  // takes the focus straight back
+  events.Focus(option);
+  log.clear();
+  events.ClickAfterPress(option);
+  EXPECT_EQ(log, (std::vector<std::string>{"Opt.Click"}));
+  EXPECT_EQ(option.Value(), 1);
+  EXPECT_EQ(form.Focused(), &box);
+  // A disabled control takes no click.
+  option.SetValue(0);
+  option.SetEnabled(false);
+  log.clear();
+  events.ClickAfterPress(option);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(option.Value(), 0);
+}
+
 TEST_F(ControlRules, UserClickTogglesCheckBoxAndGreyBecomesUnticked) {
   forms::Control& check = Logged(Kind::CheckBox, "Ch");
   check.SetValue(2);
@@ -203,6 +225,17 @@ TEST_F(ControlRules, OnlyChangedControlsAreReported) {
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0], &a);
   EXPECT_TRUE(form.TakeChanged().empty());
+  // Into a kept list: what it held before is gone, and the next look starts afresh.
+  std::vector<forms::Control*> kept = {&a, &a};
+  b.SetCaption("3");
+  form.TakeChanged(kept);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0], &b);
+  form.TakeChanged(kept);
+  EXPECT_TRUE(kept.empty());
+  a.SetCaption("4");
+  form.TakeChanged(kept);
+  EXPECT_EQ(kept, std::vector<forms::Control*>{&a});
 }
 
 }  // namespace

@@ -23,6 +23,38 @@ TEST(Surface, TwipsMapToPixelsOf15) {
   EXPECT_TRUE(s.TakeDirty().Empty());
 }
 
+TEST(Surface, EachRowKeepsOnlyItsOwnChangedPixels) {
+  forms::Surface s;
+  s.TakeDirty();
+  s.PSet(10 * 15, 5 * 15, 0xFFFFFF);
+  s.PSet(900 * 15, 700 * 15, 0xFFFFFF);
+  s.PSet(20 * 15, 5 * 15, 0xFFFFFF);
+  s.PSet(30 * 15, 6 * 15, 0);  // already the background: no change
+  const forms::Region box = s.Dirty();
+  EXPECT_EQ(box.left, 10);
+  EXPECT_EQ(box.top, 5);
+  EXPECT_EQ(box.right, 901);
+  EXPECT_EQ(box.bottom, 701);
+  for (int y = box.top; y < box.bottom; ++y) {
+    const forms::Span span = s.DirtySpan(y);
+    if (y == 5) {
+      EXPECT_EQ(span.left, 10);
+      EXPECT_EQ(span.right, 21);
+    } else if (y == 700) {
+      EXPECT_EQ(span.left, 900);
+      EXPECT_EQ(span.right, 901);
+    } else {
+      ASSERT_TRUE(span.Empty()) << y;
+    }
+  }
+  s.ClearDirty();
+  EXPECT_TRUE(s.Dirty().Empty());
+  EXPECT_TRUE(s.DirtySpan(5).Empty());
+  EXPECT_TRUE(s.DirtySpan(700).Empty());
+  s.Cls();
+  EXPECT_EQ(s.DirtySpan(300).right - s.DirtySpan(300).left, 1024);
+}
+
 TEST(Surface, OutsideIsIgnoredAndReadsMinusOne) {
   forms::Surface s;
   s.TakeDirty();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,15 @@ class HandBuiltForm : public testing::Test {
     return dynamic_cast<W*>(view->WidgetOf(c));
   }
 
+  // What the pointer resting on a control brings up: the tip's text, or "" for none.
+  QString TipShownFor(const Control& c) {
+    QWidget* w = view->WidgetOf(c);
+    const QPoint inside = w->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, inside, w->mapToGlobal(inside));
+    QApplication::sendEvent(w, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+
   // The colour the window shows at a pixel of its client area.
   QColor ShownAt(int x, int y) { return view->grab(QRect(x, y, 1, 1)).toImage().pixelColor(0, 0); }
 };
@@ -101,6 +112,22 @@ TEST(TwipsToPixels, HoldsNonsenseToASaneRange) {
   EXPECT_EQ(qtview::TwipsToPixels(1e300), 100000);
   EXPECT_EQ(qtview::TwipsToPixels(-1e300), -100000);
   EXPECT_EQ(qtview::TwipsToPixels(INFINITY), 100000);
+}
+
+TEST(CaptionToQString, EveryCarriageReturnBreaksTheLine) {
+  struct Case {
+    const char* caption;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"Bodies have impacted.\rScenario Ends.", "Bodies have impacted.\nScenario Ends."},
+      {"a\r\nb", "a\nb"},          // carriage return and line feed: one break
+      {"a\r\rb\r", "a\n\nb\n"},  // an empty line, a break at the end
+      {"a\nb", "a\nb"},
+      {"\r\n\r", "\n\n"},
+      {"no break", "no break"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qtview::CaptionToQString(c.caption), QString(c.shown)) << c.caption;
 }
 
 TEST_F(HandBuiltForm, ClickOnAButtonRunsItsHandler) {
@@ -320,6 +347,89 @@ TEST_F(HandBuiltForm, ScrollBarActionsRaiseChangeWithTheModelsValue) {
   EXPECT_EQ(changes, (std::vector<int>{15, 315, 900}));
 }
 
+// Drags a scroll bar's thumb by its middle to a point of the bar and lets it go there.
+void DragThumb(qtview::ModelScrollBar* bar, QPoint to) {
+  const QPoint from = bar->Part(QStyle::SC_ScrollBarSlider).center();
+  QTest::mousePress(bar, Qt::LeftButton, {}, from);
+  QTest::mouseMove(bar, (from + to) / 2);
+  QTest::mouseMove(bar, to);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+}
+
+// Bars of the design's shapes, short and long: square arrows, a square thumb that
+// leaves room to move and sits where the value lies, and a drag that sets the value
+// the thumb's new place stands for.
+TEST_F(HandBuiltForm, ScrollBarThumbShowsAndSetsTheValue) {
+  struct Case {
+    const char* what;
+    int width, height;  // pixels
+    int min, max, value;
+  };
+  const std::vector<Case> cases = {
+      {"editor position", 49, 12, 0, 32767, 6318},
+      {"editor position, window range", 49, 12, 0, 15360, 15360},
+      {"gravity speed", 127, 17, 0, 10, 3},
+      {"vertical", 12, 49, 0, 32767, 100},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    Control& bar = Add(Kind::ScrollBar, "Bar" + std::to_string(n++), 300, 300, c.width * 15, c.height * 15);
+    bar.SetMin(c.min);
+    bar.SetMax(c.max);
+    bar.SetValue(c.value);
+  }
+  Show();
+  n = 0;
+  for (const Case& c : cases) {
+    Control& bar = form.Ctl("Bar" + std::to_string(n++));
+    auto* widget = Widget<qtview::ModelScrollBar>(bar);
+    ASSERT_NE(widget, nullptr) << c.what;
+    const bool across = c.width > c.height;
+    const int thickness = across ? c.height : c.width;
+    auto along = [&](const QRect& r) { return across ? r.width() : r.height(); };
+    auto start = [&](const QRect& r) { return across ? r.left() : r.top(); };
+    const QRect arrow = widget->Part(QStyle::SC_ScrollBarSubLine);
+    const QRect trough = widget->Part(QStyle::SC_ScrollBarGroove);
+    const QRect thumb = widget->Part(QStyle::SC_ScrollBarSlider);
+    EXPECT_EQ(along(arrow), thickness) << c.what;
+    EXPECT_EQ(along(thumb), thickness) << c.what;
+    const int travel = along(trough) - along(thumb);
+    ASSERT_GT(travel, 0) << c.what;
+    EXPECT_TRUE(trough.contains(thumb)) << c.what;
+    const double share = double(c.value - c.min) / (c.max - c.min);
+    EXPECT_NEAR(start(thumb) - start(trough), share * travel, 1) << c.what;
+
+    // To the middle of the bar: the middle of the range, within one pixel's worth.
+    std::vector<int> changes;
+    bar.onChange = [&] { changes.push_back(bar.Value()); };
+    DragThumb(widget, widget->rect().center());
+    ASSERT_EQ(changes.size(), 1u) << c.what;
+    EXPECT_NEAR(changes[0], (c.min + c.max) / 2.0, double(c.max - c.min) / travel) << c.what;
+    EXPECT_EQ(widget->value(), bar.Value()) << c.what;
+  }
+}
+
+// An upright bar too short for a thumb (the body selector): its two arrows share its
+// length and work it.
+TEST_F(HandBuiltForm, ShortUprightBarWorksByItsArrows) {
+  Control& bar = Add(Kind::ScrollBar, "Qui", 300, 300, 255, 435);  // 17 x 29, upright
+  bar.SetMin(1);
+  bar.SetMax(2);
+  bar.SetValue(1);
+  bar.SetBackColor(0x000000);
+  Show();
+  auto* widget = Widget<qtview::ModelScrollBar>(bar);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->orientation(), Qt::Vertical);
+  EXPECT_EQ(widget->Part(QStyle::SC_ScrollBarSubLine).height(), 14);
+  EXPECT_EQ(widget->Part(QStyle::SC_ScrollBarAddLine).height(), 14);
+  std::vector<int> changes;
+  bar.onChange = [&] { changes.push_back(bar.Value()); };
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->Part(QStyle::SC_ScrollBarAddLine).center());
+  QTest::mouseClick(widget, Qt::LeftButton, {}, widget->Part(QStyle::SC_ScrollBarSubLine).center());
+  EXPECT_EQ(changes, (std::vector<int>{2, 1}));
+}
+
 TEST_F(HandBuiltForm, MirrorTouchesOnlyControlsThatChanged) {
   Control& a = Add(Kind::Label, "A", 0, 0, 900, 300);
   Control& b = Add(Kind::Label, "B", 0, 600, 900, 300);
@@ -343,7 +453,6 @@ TEST_F(HandBuiltForm, PropertiesFollowTheModel) {
   label.SetForeColor(0xFFFF00);
   label.SetBackColor(0x000000);
   label.SetAlignment(forms::Align::Right);
-  label.SetToolTipText("<b>not markup</b>");
   box.SetForeColor(0xFFFFFF);
   box.SetBackColor(0x804020);
   box.SetVisible(false);
@@ -356,7 +465,6 @@ TEST_F(HandBuiltForm, PropertiesFollowTheModel) {
   auto* l = Widget<QLabel>(label);
   EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
   EXPECT_TRUE(l->alignment() & Qt::AlignRight);
-  EXPECT_TRUE(l->toolTip().contains("&lt;b&gt;"));  // shown as written, not as bold
   EXPECT_EQ(l->font().family(), "Liberation Mono");
   EXPECT_EQ(l->font().pixelSize(), 11);
   EXPECT_TRUE(l->font().bold());
@@ -369,6 +477,28 @@ TEST_F(HandBuiltForm, PropertiesFollowTheModel) {
   view->Mirror();
   EXPECT_FALSE(l->isEnabled());
   EXPECT_EQ(l->x(), 40);
+}
+
+TEST_F(HandBuiltForm, TooltipsComeFromTheModelWhenAskedAndAControlWithoutOneShowsNone) {
+  Control& frame = Add(Kind::Frame, "Frame1", 0, 0, 4500, 3000);
+  frame.SetToolTipText("Time options");
+  Control& bare = Add(Kind::Label, "LaDrift", 150, 300, 1500, 300, "Frame1", 1);
+  Control& box = Add(Kind::TextBox, "TXtimErr", 150, 900, 1500, 300, "Frame1");
+  Control& marked = Add(Kind::Label, "Marked", 150, 1500, 1500, 300, "Frame1");
+  marked.SetToolTipText("<b>not markup</b>");
+  Show();
+  // Inside a frame with a tip, a control without one shows nothing, not the frame's.
+  EXPECT_EQ(TipShownFor(bare), "");
+  EXPECT_EQ(TipShownFor(box), "");
+  EXPECT_EQ(TipShownFor(frame), "Time options");
+  // A tip is read when asked for, so what the program last wrote shows, unmirrored.
+  box.SetToolTipText("Error 0.5 %");
+  EXPECT_EQ(TipShownFor(box), "Error 0.5 %");
+  EXPECT_TRUE(TipShownFor(marked).contains("&lt;b&gt;"));  // shown as written, not as bold
+  // Moving onto a control without a tip takes the last one away.
+  TipShownFor(bare);
+  EXPECT_NE(QToolTip::text(), "Time options");
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST_F(HandBuiltForm, CanvasShowsDotsAndTransparentLabelsLetThemThrough) {

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "qt/canvas.h"
+#include "qt/control_widgets.h"
+#include "qt/conversions.h"
 #include "qt/program.h"
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
@@ -148,7 +152,7 @@ TEST_F(ProgramWindow, TimersFollowTheDesign) {
   kvora.Command1.onClick = [&] { kvora.Ti.SetEnabled(true); };
   QTest::mouseClick(WidgetOf(kvora.Command1), Qt::LeftButton);
   EXPECT_TRUE(step->isActive());
-  EXPECT_EQ(step->interval(), kvora.Ti.Interval());
+  EXPECT_EQ(step->interval(), qtview::TickSchedule::WakeInterval(kvora.Ti.Interval()));
 }
 
 TEST_F(ProgramWindow, HiddenMainWindowKeepsItsTimersAndTheExitWindowIsCentred) {
@@ -221,6 +225,176 @@ TEST_F(ProgramWindow, ClickingAScenarioButtonLoadsAndRunsIt) {
     }
   EXPECT_GT(body1Dots, 0);
   EXPECT_GT(body2Dots, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The focus moves that the rate's handlers make reach the real window, whichever way
+// the user gets there.
+TEST_F(ProgramWindow, FreeRateTakesTheKeyboardFocusToTheRateBox) {
+  auto* rate = dynamic_cast<QLineEdit*>(WidgetOf(kvora.TXt));
+  ASSERT_NE(rate, nullptr);
+  auto typeRate = [&](const char* text) {
+    QTest::mouseClick(rate, Qt::LeftButton);
+    rate->selectAll();
+    QTest::keyClicks(rate, text);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int interval;  // the step timer's afterwards
+  };
+  const std::vector<Case> cases = {
+      {"clicking the free option", [&] { QTest::mouseClick(WidgetOf(kvora.Optim(0)), Qt::LeftButton); }, 15},
+      // Leaving the box with a free rate selects the free option, which takes the
+      // focus back into the box before the click on the free option ends.
+      {"typing a free rate, then clicking the free option",
+       [&] {
+         typeRate("250");
+         QTest::mouseClick(WidgetOf(kvora.Optim(0)), Qt::LeftButton);
+       },
+       250},
+      {"typing a free rate, then clicking another box",
+       [&] {
+         typeRate("40");
+         QTest::mouseClick(WidgetOf(kvora.TXender), Qt::LeftButton);
+       },
+       40},
+  };
+  for (const Case& c : cases) {
+    // Start from the fastest preset, the box not focused.
+    QTest::mouseClick(WidgetOf(kvora.Optim(3)), Qt::LeftButton);
+    ASSERT_EQ(kvora.Focused(), &kvora.Optim(3)) << c.what;
+    c.act();
+    QTest::qWait(20);
+    EXPECT_EQ(kvora.Optim(0).Value(), 1) << c.what;
+    EXPECT_EQ(kvora.Ti.Interval(), c.interval) << c.what;
+    EXPECT_EQ(kvora.Focused(), &kvora.TXt) << c.what;
+    EXPECT_EQ(QApplication::focusWidget(), rate) << c.what;
+    // What the user types next goes into the box.
+    rate->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    EXPECT_EQ(kvora.TXt.Text(), "9") << c.what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of a picture that hold ink (text brighter than the dark background), grouped
+// into bands separated by empty rows; each band's leftmost inked column.
+struct InkBand {
+  int top, bottom, left;
+};
+std::vector<InkBand> InkBands(const QImage& image) {
+  std::vector<InkBand> bands;
+  bool inBand = false;
+  for (int y = 0; y < image.height(); ++y) {
+    int left = -1;
+    for (int x = 0; x < image.width() && left < 0; ++x)
+      if (qGray(image.pixel(x, y)) > 0x60) left = x;
+    if (left < 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) bands.push_back({y, y, left});
+    inBand = true;
+    bands.back().bottom = y;
+    bands.back().left = std::min(bands.back().left, left);
+  }
+  return bands;
+}
+
+TEST_F(ProgramWindow, ScenarioDescriptionBreaksIntoItsLines) {
+  QTest::mouseClick(WidgetOf(kvora.CDp(31)), Qt::LeftButton);
+  program.Frame();
+  auto* description = dynamic_cast<QLabel*>(WidgetOf(kvora.LaChirp(0)));
+  ASSERT_NE(description, nullptr);
+  EXPECT_EQ(description->text().split('\n'),
+            (QStringList{"Tolvan Theory's Critical Density - static Universe:",
+                         "2 gas clouds each 1 ton. Density = 5*10^-17 kg/km^3. ",
+                         "How long before contact due to gravity? ", "(Details in 'Tolvan Theory' article)"}));
+  // On screen: four lines, each starting at the label's left edge.
+  const QRect place(description->mapTo(&program.KvoraView(), QPoint(0, 0)), description->size());
+  const std::vector<InkBand> lines = InkBands(program.KvoraView().grab(place).toImage());
+  ASSERT_EQ(lines.size(), 4u);
+  for (const InkBand& line : lines) EXPECT_LE(line.left, 3) << "line at " << line.top;
+}
+
+}  // namespace
+
+namespace {
+
+// In "visual" mode the body editor's X bar moves the body: a drag of the thumb to the
+// bar's middle sets the middle of the range, and the body goes to that screen place.
+TEST_F(ProgramWindow, EditorBarDragMovesTheBody) {
+  QTest::mouseClick(WidgetOf(kvora.CDp(31)), Qt::LeftButton);
+  QTest::mouseClick(WidgetOf(kvora.Command5), Qt::LeftButton);  // pause: the editor opens on body 1
+  QTest::mouseClick(WidgetOf(kvora.Opadd(1)), Qt::LeftButton);   // "visual"
+  // A refresh of the editor sets the bars' full range.
+  QTest::mouseClick(WidgetOf(kvora.La(0)), Qt::LeftButton);
+  auto* bar = dynamic_cast<qtview::ModelScrollBar*>(WidgetOf(kvora.Hsp(0)));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_EQ(bar->maximum(), 32767);
+  const QPoint from = bar->Part(QStyle::SC_ScrollBarSlider).center();
+  const QPoint to = bar->rect().center();
+  QTest::mousePress(bar, Qt::LeftButton, {}, from);
+  QTest::mouseMove(bar, to);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+  program.Frame();
+  const int travel = bar->Part(QStyle::SC_ScrollBarGroove).width() - bar->Part(QStyle::SC_ScrollBarSlider).width();
+  EXPECT_NEAR(kvora.Hsp(0).Value(), 16384, 32767.0 / travel);
+  EXPECT_EQ(program.sim.state.ScreenX[1], kvora.Hsp(0).Value());
+  EXPECT_EQ(kvora.TXTp(0).Text(), std::to_string(kvora.Hsp(0).Value()));
+  EXPECT_EQ(bar->value(), kvora.Hsp(0).Value());
+}
+
+}  // namespace
+
+namespace {
+
+// Every text box with a border shows an edge that stands out from both its own
+// background and its container's; one without shows its background to the edge.
+TEST_F(ProgramWindow, BorderedTextBoxesShowAVisibleEdge) {
+  auto distance = [](QColor a, QColor b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+  };
+  int bordered = 0, flat = 0;
+  for (Control& box : kvora.Controls()) {
+    if (box.kind() != forms::Kind::TextBox || !box.Visible()) continue;
+    QWidget* w = WidgetOf(box);
+    if (w->width() < 6 || w->height() < 6) continue;
+    const QImage image = w->grab().toImage();
+    const QColor own = qtview::ToQColor(box.BackColor());
+    const QColor around =
+        qtview::ToQColor(box.Container() != nullptr ? box.Container()->BackColor() : kvora.BackColor);
+    // The middle of each side: the outermost pixel and the one inside it.
+    const int cx = image.width() / 2, cy = image.height() / 2, r = image.width() - 1, b = image.height() - 1;
+    const std::vector<std::vector<QPoint>> sides = {{{cx, 0}, {cx, 1}},
+                                                    {{cx, b}, {cx, b - 1}},
+                                                    {{0, cy}, {1, cy}},
+                                                    {{r, cy}, {r - 1, cy}}};
+    for (const std::vector<QPoint>& side : sides) {
+      // The outermost pixel stands out from the container, the edge as a whole from the box.
+      const int fromAround = distance(image.pixelColor(side[0]), around);
+      int fromOwn = 0;
+      for (const QPoint& at : side) fromOwn = std::max(fromOwn, distance(image.pixelColor(at), own));
+      if (box.Border()) {
+        EXPECT_GE(fromOwn, 0x40) << box.Name() << " at " << side[0].x() << "," << side[0].y();
+        EXPECT_GE(fromAround, 0x40) << box.Name() << " at " << side[0].x() << "," << side[0].y();
+      } else {
+        EXPECT_EQ(image.pixelColor(side[0]), own) << box.Name();
+      }
+    }
+    ++(box.Border() ? bordered : flat);
+  }
+  // The editable boxes have borders, the read-outs none.
+  EXPECT_GE(bordered, 5);
+  EXPECT_GE(flat, 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Qt timers that follow the model's timers, and ticks dropped while a handler runs.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -49,7 +50,7 @@ TEST_F(Timers, QtTimersFollowIntervalAndEnabled) {
   ti.SetEnabled(true);
   bank->Sync();
   EXPECT_TRUE(step->isActive());
-  EXPECT_EQ(step->interval(), 1);
+  EXPECT_EQ(step->interval(), qtview::TickSchedule::kShortestWakeMs);  // a few events a wake-up
   ti.SetInterval(40);
   bank->Sync();
   EXPECT_EQ(step->interval(), 40);
@@ -73,6 +74,22 @@ TEST_F(Timers, TimeoutsRunTheHandlerButNeverInsideAnother) {
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(bank->Runs(ti), 0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return runs >= 3; }, 5000));
+  EXPECT_EQ(bank->Runs(ti), runs);
+}
+
+TEST_F(Timers, AMillisecondTimerWakesRarelyButDeliversAnEventPerMillisecond) {
+  int runs = 0;
+  int wakeUps = 0;
+  ti.onTimer = [&] { ++runs; };
+  QObject::connect(bank->TimerOf(ti), &QTimer::timeout, [&] { ++wakeUps; });
+  QElapsedTimer clock;
+  clock.start();
+  ti.SetEnabled(true);
+  bank->Sync();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 100; }, 5000));
+  // Never ahead of the clock, and several events for each wake-up.
+  EXPECT_LE(runs, clock.elapsed() + 1);
+  EXPECT_LE(wakeUps * 4, runs);
   EXPECT_EQ(bank->Runs(ti), runs);
 }
 

@@ -1,0 +1,104 @@
+#include "qt/text_fit.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
+
+#include "qt/fonts.h"
+
+namespace qtview {
+
+namespace {
+
+// A line edit keeps 2 pixels inside its contents on either side, and scrolls its text
+// unless the text and its 1-pixel cursor fit between them.
+constexpr int kLineEditMargins = 2 + 2;
+constexpr int kLineEditCursor = 1;
+// A label keeps a clear pixel at either end, so neighbouring captions never touch.
+constexpr int kLabelClearPixels = 1 + 1;
+constexpr int kStretchStep = 5;
+
+int WidestLine(const QFontMetrics& metrics, const QStringList& texts) {
+  static const QRegularExpression lineBreak("\r\n|\r|\n");
+  int widest = 0;
+  for (const QString& text : texts)
+    for (const QString& line : text.split(lineBreak)) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+}  // namespace
+
+bool FitsItsText(const forms::Control& control) {
+  return (control.kind() == forms::Kind::Label && !control.WordWrap()) || control.kind() == forms::Kind::TextBox;
+}
+
+int TextRoom(const QWidget& widget) {
+  if (const auto* box = qobject_cast<const QLineEdit*>(&widget)) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - kLineEditMargins - kLineEditCursor;
+  }
+  return widget.contentsRect().width() - kLabelClearPixels;
+}
+
+QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
+  if (WidestLine(QFontMetrics(design), texts) <= room) return design;
+  const int designPixels = design.pixelSize() > 0 ? design.pixelSize() : kSmallestPixels;
+  QFont font = design;
+  for (int pixels = designPixels; pixels >= std::min(designPixels, kSmallestPixels); --pixels) {
+    font.setPixelSize(pixels);
+    for (int stretch = 100; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
+      font.setStretch(stretch);
+      if (WidestLine(QFontMetrics(font), texts) <= room) return font;
+    }
+  }
+  return font;  // the narrowest and smallest: as much of the text as can be shown
+}
+
+QFont TextFit::For(const forms::Control& control, const QString& text, const QWidget& widget) {
+  if (!metrics_ || !(control.GetFont() == designSpec_)) {
+    designSpec_ = control.GetFont();
+    design_ = QtFont(designSpec_);
+    metrics_.emplace(design_);
+    widestChar_ = metrics_->maxWidth();
+    fixedAdvance_ = QFontInfo(design_).fixedPitch() ? QFontMetricsF(design_).horizontalAdvance(QLatin1Char('0')) : 0;
+    room_ = -1;
+  }
+  if (!FitsItsText(control)) return design_;
+  // The room follows the widget's size and frame only, and is worked out again when
+  // they change; every new text is weighed against it.
+  const bool frame = control.kind() == forms::Kind::TextBox && control.Border();
+  if (room_ < 0 || widget.size() != size_ || frame != frame_) {
+    size_ = widget.size();
+    frame_ = frame;
+    room_ = TextRoom(widget);
+    needed_ = -1;
+  }
+  const int needed = WidthAtDesign(text);
+  if (needed != needed_) {
+    needed_ = needed;
+    fitted_ = needed <= room_ ? design_ : FittedFont(design_, {text}, room_);
+  }
+  return fitted_;
+}
+
+int TextFit::WidthAtDesign(const QString& text) const {
+  // Read-outs change at every frame, so the common cases are told without shaping the
+  // text: a text that fits even if each character were the widest, and a line of the
+  // fixed-pitch face (rounded up, so a text on the edge is measured exactly later).
+  if (text.size() * widestChar_ <= room_) return 0;
+  const bool oneLine = !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
+  if (fixedAdvance_ > 0 && oneLine) return static_cast<int>(std::ceil(static_cast<double>(text.size()) * fixedAdvance_));
+  return WidestLine(*metrics_, {text});
+}
+
+}  // namespace qtview

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "state/mod_qeb.h"
 #include "forms/host.h"
 #include "sim/simulator.h"
+#include "state/mod_qeb.h"
 
 namespace bench_pairs {
 

@@ -2,9 +2,9 @@
 // The looks the program borrows from controls of the main window's design: the status
 // labels' alarm and quiet colours, the highlight of a chosen option, and the marking of
 // the selected scale option. Each look is written here only.
+#include "designs/kvora_form.h"
 #include "forms/control.h"
 #include "forms/control_array.h"
-#include "designs/kvora_form.h"
 
 namespace designs {
 

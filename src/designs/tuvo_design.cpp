@@ -1,7 +1,7 @@
 // The exit window as the program stores it: the poster, the home-page button along the
 // bottom and the two small buttons that end the program.
-#include "panel/site_address.h"
 #include "designs/tuvo_form.h"
+#include "panel/site_address.h"
 
 namespace designs {
 namespace {

@@ -1,10 +1,10 @@
 // Simulated time, its reset by a click on the clock, and the end of a run.
 #include <string>
 
+#include "designs/palette.h"
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
-#include "designs/palette.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 // reports the impact, the spins stop and the surface rings get a second layer.
 #include <cmath>
 
+#include "designs/palette.h"
 #include "engine/engine.h"
 #include "forms/numbers.h"
-#include "designs/palette.h"
 
 namespace engine {
 

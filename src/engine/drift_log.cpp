@@ -3,10 +3,10 @@
 // plus the drift table and its labels for the first eight orbits.
 #include <string>
 
+#include "designs/palette.h"
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
-#include "designs/palette.h"
 
 namespace engine {
 namespace {

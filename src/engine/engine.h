@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "designs/kvora_form.h"
 #include "engine/drift_log_file.h"
-#include "state/mod_qeb.h"
 #include "engine/step_memo.h"
 #include "forms/host.h"
-#include "designs/kvora_form.h"
+#include "state/mod_qeb.h"
 
 namespace engine {
 

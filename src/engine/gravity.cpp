@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "designs/palette.h"
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
-#include "designs/palette.h"
 
 namespace engine {
 

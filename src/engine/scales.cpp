@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/engine.h"
 #include "designs/palette.h"
+#include "engine/engine.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "designs/palette.h"
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
-#include "designs/palette.h"
 
 namespace engine {
 

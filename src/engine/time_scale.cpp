@@ -1,11 +1,11 @@
 // Time scale and the PC step rate.
 #include <cmath>
 
-#include "engine/engine.h"
-#include "engine/readout_formats.h"
-#include "engine/pc_rate.h"
-#include "forms/numbers.h"
 #include "designs/palette.h"
+#include "engine/engine.h"
+#include "engine/pc_rate.h"
+#include "engine/readout_formats.h"
+#include "forms/numbers.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // The body editor: while the run is paused, one body's screen position, velocity,
 // mass and on/off switch are shown and edited, typed in ("num") or moved with two
 // scroll bars ("visual").
-#include "forms/numbers.h"
 #include "designs/palette.h"
+#include "forms/numbers.h"
 #include "panel/panel.h"
 
 namespace panel {

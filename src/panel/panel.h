@@ -3,11 +3,11 @@
 // editor, body and surface parameters, web links and the exit window.
 #include <cstdint>
 
-#include "state/mod_qeb.h"
-#include "forms/host.h"
-#include "forms/random.h"
 #include "designs/kvora_form.h"
 #include "designs/tuvo_form.h"
+#include "forms/host.h"
+#include "forms/random.h"
+#include "state/mod_qeb.h"
 
 namespace panel {
 

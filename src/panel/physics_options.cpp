@@ -2,8 +2,8 @@
 // two gravity-delay methods and the Special Relativity note.
 #include <string>
 
-#include "forms/numbers.h"
 #include "designs/palette.h"
+#include "forms/numbers.h"
 #include "panel/panel.h"
 
 namespace panel {

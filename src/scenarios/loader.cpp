@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "forms/numbers.h"
 #include "designs/palette.h"
+#include "forms/numbers.h"
 #include "scenarios/scenario_library.h"
 
 namespace scenarios {

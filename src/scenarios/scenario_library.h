@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "state/mod_qeb.h"
-#include "forms/random.h"
 #include "designs/kvora_form.h"
+#include "forms/random.h"
 #include "panel/panel.h"
 #include "scenarios/scenario_table.h"
+#include "state/mod_qeb.h"
 
 namespace scenarios {
 

@@ -4,15 +4,15 @@
 // and benchmarks drive it directly (click, type, focus, fire timers).
 #include <string>
 
+#include "designs/kvora_form.h"
+#include "designs/tuvo_form.h"
 #include "engine/engine.h"
-#include "state/mod_qeb.h"
 #include "forms/dispatcher.h"
 #include "forms/host.h"
 #include "forms/random.h"
-#include "designs/kvora_form.h"
 #include "panel/panel.h"
-#include "designs/tuvo_form.h"
 #include "scenarios/scenario_library.h"
+#include "state/mod_qeb.h"
 
 namespace sim {
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "forms/dispatcher.h"
 #include "designs/kvora_form.h"
-#include "panel/site_address.h"
 #include "designs/tuvo_form.h"
+#include "forms/dispatcher.h"
+#include "panel/site_address.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "state/mod_qeb.h"
-#include "forms/control.h"
 #include "designs/kvora_form.h"
+#include "forms/control.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "state/mod_qeb.h"
 
 namespace step_testing {
 

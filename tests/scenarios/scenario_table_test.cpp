@@ -2,8 +2,8 @@
 // the one place the rest of the program and the tests take these facts from.
 #include <gtest/gtest.h>
 
-#include "forms/dispatcher.h"
 #include "designs/kvora_form.h"
+#include "forms/dispatcher.h"
 #include "scenarios/scenario_table.h"
 
 namespace {

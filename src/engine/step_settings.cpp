@@ -112,7 +112,7 @@ bool Engine::ShowBodyReadouts(int16_t b) {
   // "Vrask's Tolvan Theory", hidden in the design: speed beyond light turns into spin
   // and mass loss.
   if (memo_.radius[b].Read(radiusBox) > 0 && f_.Cosmos(2).Value() == 1 && total >= 1) {
-    const double e = DecayBod(b, speed, edge);
+    const double e = ShedMassToCentre(b, speed, edge);
     const double s = m_.SpinRate[b] < 0 ? -1 : 1;
     rad = memo_.radius[b].Read(radiusBox);
     m_.SpinRate[b] = m_.SpinRate[b] - (s * e * m_.LightSpeed) / (m_.TwoPi * rad * m_.IterPerSec);
@@ -125,9 +125,9 @@ bool Engine::ShowBodyReadouts(int16_t b) {
   return true;
 }
 
-// Moves mass from body i to the central body while the author's theory is ticked.
-// a and b are only read; the result is a + b - 1.
-double Engine::DecayBod(int16_t& i, double& a, double& b) {
+// (design name: DecayBod) Moves mass from body i to the central body while the
+// author's theory is ticked. a and b are only read; the result is a + b - 1.
+double Engine::ShedMassToCentre(int16_t& i, double& a, double& b) {
   const double e = a + b - 1;
   const double m = std::abs(e / 30) * m_.Mass[i];
   if (f_.Cosmos(2).Value() == 1 && m_.ImpactFlag == 0 && m_.Mass[i] > 0) {

@@ -17,7 +17,8 @@ int16_t Panel::EditedBody() const { return forms::ToInt16Bounded(Val(f_.TXTOden.
 // shipped planet count never produces) leaves the editor showing what it showed.
 bool Panel::EditorReaches(int16_t body) { return body >= 0 && body <= 2; }
 
-void Panel::SetBody(int16_t body) {
+// (design name: SetBody) The boxes and bars of the editor show the body's values.
+void Panel::FillEditorFromBody(int16_t body) {
   if (!EditorReaches(body)) return;
   f_.TXTp(0).SetText(NumText(m_.ScreenX[body]));
   f_.TXTp(1).SetText(NumText(m_.ScreenY[body]));
@@ -52,7 +53,7 @@ void Panel::ShowEditedBody() {
   const int16_t body = EditedBody();
   if (!EditorReaches(body)) return;
   f_.TxTyp.SetText(NumText(m_.BodyType[body]));
-  SetBody(body);
+  FillEditorFromBody(body);
   PlaceBodyMarker(body);
   if (m_.BodyOff[body] == 1) f_.Chon.SetValue(1);  // runs Chon_Click
   if (m_.BodyOff[body] == 0) f_.Chon.SetValue(0);  // runs Chon_Click

@@ -46,7 +46,7 @@ class Panel {
   void TiF_Timer();
 
   // Body editor.
-  void SetBody(int16_t body);
+  void FillEditorFromBody(int16_t body);
   void PlaceBodyMarker(int16_t body);
   void ShowEditedBody();
   void ApplyBodyEdit();

@@ -1,7 +1,7 @@
 // The exit window as the program stores it: the poster, the home-page button along the
 // bottom and the two small buttons that end the program.
 #include "designs/tuvo_form.h"
-#include "panel/site_address.h"
+#include "designs/site_address.h"
 
 namespace designs {
 namespace {
@@ -45,7 +45,7 @@ void BuildTuvoDesign(forms::Form& form) {
   CloseButton(form, 1, 6300);
 
   forms::Control& visit = form.Add(forms::Kind::CommandButton, "Command1");
-  visit.SetCaption("visit " + panel::SiteHost());
+  visit.SetCaption("visit " + designs::SiteHost());
   Place(visit, 0, 9345, 6675, 495);
   visit.SetBackColor(0x80A0FF);
   visit.SetForeColor(forms::kBlack);

@@ -1,7 +1,7 @@
 // The way out: "X" on the main window opens the exit window, whose "x" buttons end
 // the program; its poster and its bottom button open pages of the maker's site.
 #include "panel/panel.h"
-#include "panel/site_address.h"
+#include "designs/site_address.h"
 
 namespace panel {
 
@@ -17,10 +17,10 @@ void Panel::Command1_Click() {
 void Panel::Tuvo_Command2_Click() { host_.EndProgram(); }
 
 // The home page carries the trailing "/" that the bare site address lacks.
-void Panel::Tuvo_Command1_Click() { OpenPage(SiteAddress() + "/"); }
+void Panel::Tuvo_Command1_Click() { OpenPage(designs::SiteAddress() + "/"); }
 
 void Panel::Tuvo_Picture1_Click() {
-  OpenPage(SiteAddress() + "/kelvane/faster-than-light-drive.htm");
+  OpenPage(designs::SiteAddress() + "/kelvane/faster-than-light-drive.htm");
 }
 
 }  // namespace panel

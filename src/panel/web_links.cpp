@@ -3,14 +3,14 @@
 #include <string>
 
 #include "panel/panel.h"
-#include "panel/site_address.h"
+#include "designs/site_address.h"
 
 namespace panel {
 
 namespace {
 
 // Every page address is the site's address followed by the page's path.
-std::string Page(const char* path) { return SiteAddress() + path; }
+std::string Page(const char* path) { return designs::SiteAddress() + path; }
 
 constexpr char kNoBrowserText[] =
     "This function requires internet explorer (iexplore.exe) to be in the directory c:\\Program Files\\  ";
@@ -41,7 +41,7 @@ void Panel::CDwww_Click(int16_t index) {
   if (index == 2) address = Page("/quantum-gravity.htm");
   if (index == 1) address = Page("/relativity/gravitational-waves+general-relativity.htm");
   if (index == 0) address = Page("/relativity-revised.htm");
-  if (address.empty()) address = SiteAddress();
+  if (address.empty()) address = designs::SiteAddress();
   OpenPage(address);
 }
 

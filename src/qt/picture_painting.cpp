@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "panel/pictures.h"
-#include "panel/site_address.h"
+#include "designs/site_address.h"
 
 namespace qtview {
 
@@ -266,7 +266,7 @@ void Poster(QPainter& p, QSize size) {
   p.fillPath(Ellipse(342, 535, 9, 6), Metal(535, 6, 0xB0B4BC));
 
   // The site's address along the foot, above the "visit" button that hides the last rows.
-  Caption(p, QString::fromStdString(panel::SiteAddress()), 15, 588, 0x9FB8FF, size.width());
+  Caption(p, QString::fromStdString(designs::SiteAddress()), 15, 588, 0x9FB8FF, size.width());
 }
 
 void PlanetIcon(QPainter& p, QSize) {

@@ -13,7 +13,7 @@
 #include "designs/kvora_form.h"
 #include "designs/tuvo_form.h"
 #include "forms/dispatcher.h"
-#include "panel/site_address.h"
+#include "designs/site_address.h"
 
 namespace {
 
@@ -681,7 +681,7 @@ TEST(TuvoDesign, HoldsThePosterAndItsThreeButtons) {
     EXPECT_EQ(x.BackColor(), 0xFFFF80u);
     EXPECT_EQ(x.GetFont(), verdana);
   }
-  EXPECT_EQ(tuvo.Command1.Caption(), "visit " + panel::SiteHost());
+  EXPECT_EQ(tuvo.Command1.Caption(), "visit " + designs::SiteHost());
   EXPECT_EQ(tuvo.Command1.ToolTipText(), "Visit the Website");
   EXPECT_EQ(tuvo.Command1.BackColor(), 0x80A0FFu);
   EXPECT_EQ(tuvo.Command1.GetFont(), verdana);
@@ -707,15 +707,15 @@ TEST(SiteAddress, HostIsTheAddressWithoutSchemeUserPortAndPath) {
       {"", ""},
       {"http://", ""},
   };
-  for (const auto& [address, host] : cases) EXPECT_EQ(panel::HostOf(address), host) << address;
+  for (const auto& [address, host] : cases) EXPECT_EQ(designs::HostOf(address), host) << address;
 }
 
 TEST(SiteAddress, TheConfiguredAddressHasAHostAndNoTrailingSlash) {
-  const std::string address = panel::SiteAddress();
+  const std::string address = designs::SiteAddress();
   ASSERT_FALSE(address.empty());
   EXPECT_NE(address.back(), '/');
-  EXPECT_FALSE(panel::SiteHost().empty());
-  EXPECT_NE(address.find(panel::SiteHost()), std::string::npos);
+  EXPECT_FALSE(designs::SiteHost().empty());
+  EXPECT_NE(address.find(designs::SiteHost()), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // without stopping the program; in the checked build as well, where the golden runs
 // (tests/golden/) keep to the short scenarios. The goldens pin the exact results.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -20,8 +21,9 @@ class ScenarioRun : public ::testing::TestWithParam<int> {};
 TEST_P(ScenarioRun, RunsTwentyThousandStepsOrEndsByItself) {
   const int k = GetParam();
   testing_support::FakeHost host;
-  // A folder of its own, so the drift log of each completed orbit is really written.
-  host.folder = ::testing::TempDir() + "qeb-scenario-run-" + std::to_string(k);
+  // A folder of its own, so the drift log of each completed orbit is really written
+  // (named by process too: two suites may run side by side).
+  host.folder = ::testing::TempDir() + "qeb-scenario-run-" + std::to_string(::getpid()) + "-" + std::to_string(k);
   std::filesystem::create_directories(host.folder);
   sim::Simulator sim(host);
   sim.Click(sim.kvora.CDp(k));
@@ -41,7 +43,8 @@ TEST_P(ScenarioRun, RunsTwentyThousandStepsOrEndsByItself) {
   for (int b = 1; b <= 2; ++b) {
     EXPECT_TRUE(std::isfinite(m.PosX[b]) && std::isfinite(m.PosY[b])) << "body " << b;
   }
-  std::filesystem::remove_all(host.folder);
+  std::error_code ignored;
+  std::filesystem::remove_all(host.folder, ignored);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScenarios, ScenarioRun, ::testing::Range(1, scenarios::ScenarioCount() + 1),

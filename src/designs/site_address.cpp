@@ -1,11 +1,11 @@
-#include "panel/site_address.h"
+#include "designs/site_address.h"
 
 // The build defines the address; a build without it still gets a usable one.
 #ifndef QEB_SITE_ADDRESS
 #define QEB_SITE_ADDRESS "http://www.example.org"
 #endif
 
-namespace panel {
+namespace designs {
 
 std::string SiteAddress() { return QEB_SITE_ADDRESS; }
 
@@ -26,4 +26,4 @@ std::string HostOf(std::string_view address) {
   return std::string(address);
 }
 
-}  // namespace panel
+}  // namespace designs

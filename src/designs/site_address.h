@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace panel {
+namespace designs {
 
 // The site address the build was configured with: scheme and host, no trailing "/".
 std::string SiteAddress();
@@ -16,4 +16,4 @@ std::string SiteHost();
 // query or fragment. An address without a scheme is taken as starting at the host.
 std::string HostOf(std::string_view address);
 
-}  // namespace panel
+}  // namespace designs

@@ -51,6 +51,10 @@ constexpr FontDesign kCourier825{"Courier New", 8.25, false};
 constexpr FontDesign kCourier975Bold{"Courier New", 9.75, true};
 constexpr FontDesign kTimes12Bold{"Times New Roman", 12, true};
 
+// From here to the end of the design table the code is kept hand-aligned, one control
+// a line.
+// clang-format off
+
 // How a control looks: colours, font and the few flags the design fixes.
 struct Look {
   Color fore = forms::kBlack;
@@ -900,6 +904,7 @@ const ControlDesign kKvora[] = {
     // Seed counter and idle animation of the scenario buttons.
     {.kind = kTimer, .name = "Tr", .interval = 15, .enabled = true},
 };
+// clang-format on
 
 void Build(forms::Form& form, const ControlDesign& d) {
   forms::Control& c = form.Add(d.kind, d.name, d.index, d.container);

@@ -99,6 +99,7 @@ TEST_F(KvoraDesign, ControlArraysKeepTheDesignsIndices) {
     for (int i = low; i <= high; ++i) v.push_back(i);
     return v;
   };
+  // clang-format off
   const std::vector<Expected> table = {
       {kvora.CDp, range(0, 37)},        {kvora.LaDrift, range(0, 16)},    {kvora.Cosmos, range(0, 5)},
       {kvora.OpDist, range(0, 16)},     {kvora.Optime, range(0, 18)},     {kvora.CDwww, range(0, 5)},
@@ -113,6 +114,7 @@ TEST_F(KvoraDesign, ControlArraysKeepTheDesignsIndices) {
       {kvora.TXvolight, {1, 2}},        {kvora.TXmass, {1, 2}},           {kvora.TXrad, {1, 2}},
       {kvora.TXspin, {1, 2}},           {kvora.TXspinC, {1, 2}},          {kvora.TXspinT, {1, 2}},
   };
+  // clang-format on
   for (const Expected& e : table) {
     std::vector<int> got;
     for (const auto& [index, control] : e.array.Elements()) {
@@ -128,6 +130,7 @@ TEST_F(KvoraDesign, ControlArraysKeepTheDesignsIndices) {
 }
 
 TEST_F(KvoraDesign, EverySingleControlMemberBindsToARealControl) {
+  // clang-format off
   const std::vector<Control*> members = {
       &kvora.Command1, &kvora.Command2, &kvora.Command3, &kvora.Command4, &kvora.Command5, &kvora.CDrepair,
       &kvora.CDsr, &kvora.CHac, &kvora.CHfile, &kvora.CHran, &kvora.CHspinner, &kvora.ChDist, &kvora.ChHit,
@@ -146,6 +149,7 @@ TEST_F(KvoraDesign, EverySingleControlMemberBindsToARealControl) {
       &kvora.TXminors, &kvora.Text1, &kvora.Text3, &kvora.Text4, &kvora.Text5, &kvora.Text6, &kvora.Text7,
       &kvora.Ti, &kvora.TiF, &kvora.Tr, &kvora.TxTmax, &kvora.TxTmin, &kvora.TxTyp,
   };
+  // clang-format on
   std::set<const Control*> distinct;
   for (Control* c : members) {
     EXPECT_NE(c, &kvora.Placeholder());

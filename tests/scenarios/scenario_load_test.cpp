@@ -40,6 +40,8 @@ struct Expected {
 };
 
 // Values from the scenario descriptions, written out independently of the program's table.
+// One scenario a row, kept as a table.
+// clang-format off
 const Expected kScenarios[] = {
     {1, 0, 1, kDefaultG, 6451.2, 8908.8, 4608, 4608, 1.105, -1.105, "2", "2", 2, 2, "600", "600", 33333, 33333,
      0, 1, 0, 0, 1, 0, 0, 0, "12", 2457.6, " 2457.6",
@@ -153,6 +155,7 @@ const Expected kScenarios[] = {
      "Critical Density test: \r2 stationary gas clouds each 1kg.\rDensity: 2*10^-17 kg/km^3 \rHow long "
      "before contact due to gravity?"},
 };
+// clang-format on
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << "scenario " << e.k; }
 

@@ -96,6 +96,7 @@ class Dice {
 // runtimes use for non-numbers, a decimal comma, blanks, bytes that are not ASCII
 // (and some that are not even UTF-8), and texts far longer than any box.
 std::vector<std::string> HostileTexts() {
+  // clang-format off
   std::vector<std::string> t = {
       "", "-", ".", "-.", "+", "+.", "e", "E5", "1e", "1e+", "1e-", "-e1", ".e1",
       "1e999", "-1e999", "1e-999", "-1e-999", "1e308", "-1e308", "1.7976931348623157e308",
@@ -118,6 +119,7 @@ std::vector<std::string> HostileTexts() {
       "1e-" + std::string(30, '9'), std::string(2000, '-'), std::string(2000, '.'),
       std::string(5000, ' ') + "5",
   };
+  // clang-format on
   return t;
 }
 

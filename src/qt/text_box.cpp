@@ -1,6 +1,8 @@
 #include "qt/text_box.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QRectF>
 #include <QStyle>
 #include <QTextLine>
 #include <QTextOption>
@@ -62,11 +64,39 @@ bool ModelTextBox::LayOutToHold(const QString& text) {
   const QTextLine line = layout_->createLine();
   layout_->endLayout();
   // The line edit centres the taller of the font's line and the text's bounding box.
-  lineHeight_ = std::max(fontMetrics().boundingRect(text).height(), fontMetrics().height());
+  lineHeight_ = std::max(BoundingHeight(text), fontMetrics().height());
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   const int used = qRound(line.naturalTextWidth()) + 1;  // with the cursor's pixel
   return used <= LineRect(TextArea(panel)).width();
+}
+
+int ModelTextBox::BoundingHeight(const QString& text) {
+  // A read-out changes at every frame, so its characters are measured once each. A
+  // letter may join the next into one glyph, so a text with letters is measured whole
+  // (an E of a power of ten has no such partner among digits and signs).
+  if (font() != inkFont_) {
+    inkFont_ = font();
+    withinFont_.clear();
+    fontBoxHeight_ = 0;
+  }
+  bool withinFont = !text.isEmpty();  // an empty text has an empty box
+  for (const QChar c : text) {
+    if (c.isLetter() && c != QLatin1Char('E') && c != QLatin1Char('e')) {
+      withinFont = false;
+      break;
+    }
+    auto known = withinFont_.find(c.unicode());
+    if (known == withinFont_.end()) {
+      const QFontMetricsF metrics(font(), this);
+      const QRectF ink = metrics.boundingRect(QString(c));
+      const bool within = ink.top() == -metrics.ascent() && ink.height() == metrics.ascent() + metrics.descent();
+      if (within && fontBoxHeight_ == 0) fontBoxHeight_ = fontMetrics().boundingRect(QString(c)).height();
+      known = withinFont_.emplace(c.unicode(), within).first;
+    }
+    withinFont = withinFont && known->second;
+  }
+  return withinFont && fontBoxHeight_ > 0 ? fontBoxHeight_ : fontMetrics().boundingRect(text).height();
 }
 
 void ModelTextBox::Release(const QString& text) {

@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <optional>
+#include <unordered_map>
 
 namespace qtview {
 
@@ -56,11 +57,18 @@ class ModelTextBox : public QLineEdit {
   // The held line's place in the text area.
   QRect LineRect(const QRect& area) const;
   void PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const;
+  // The height of the text's bounding box in the box's font.
+  int BoundingHeight(const QString& text);
 
   bool held_ = false;
   QString heldText_;
   std::optional<QTextLayout> layout_;  // of the held text, in the box's font
   int lineHeight_ = 0;                  // of the held text
+  // Characters whose ink lies within the font's ascent and descent, in the font they
+  // were measured in: a text of such characters is as tall as the font, unmeasured.
+  QFont inkFont_;
+  std::unordered_map<char16_t, bool> withinFont_;
+  int fontBoxHeight_ = 0;  // 0: not known yet
 };
 
 }  // namespace qtview

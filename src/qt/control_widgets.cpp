@@ -30,7 +30,8 @@ class BarProportions : public QProxyStyle {
   }
 };
 
-// One ring of a box's edge: top and left in one colour, bottom and right in another.
+}  // namespace
+
 void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight) {
   p.setPen(topLeft);
   p.drawLine(r.topLeft(), r.topRight());
@@ -39,8 +40,6 @@ void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight) {
   p.drawLine(r.bottomLeft(), r.bottomRight());
   p.drawLine(r.topRight(), r.bottomRight());
 }
-
-}  // namespace
 
 ModelScrollBar::ModelScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   auto* proportions = new BarProportions;
@@ -96,15 +95,6 @@ void FrameBox::SetLook(const QString& caption, bool border, QColor text, QColor 
   text_ = text;
   background_ = background;
   update();
-}
-
-void ModelTextBox::paintEvent(QPaintEvent* event) {
-  QLineEdit::paintEvent(event);
-  if (!hasFrame()) return;
-  // Drawn over the style's own edge, which is as wide: the text keeps its place.
-  QPainter p(this);
-  DrawEdge(p, rect(), QColor(0x80, 0x80, 0x80), Qt::white);
-  DrawEdge(p, rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xC0, 0xC0, 0xC0));
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {

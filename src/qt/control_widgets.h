@@ -1,10 +1,11 @@
 #pragma once
 // Widgets for the control kinds that Qt's own widgets do not show the way the design
 // needs: buttons that show their background colour, check boxes and option buttons
-// that leave their state to the model, frames, shapes and lines.
+// that leave their state to the model, frames, shapes and lines. (Text boxes have a
+// file of their own.)
 #include <QCheckBox>
 #include <QColor>
-#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,6 +16,9 @@
 #include <functional>
 
 namespace qtview {
+
+// One ring of a box's edge: top and left in one colour, bottom and right in another.
+void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight);
 
 // A command button in graphical style: its background colour fills the face inside a
 // raised edge that sinks while pressed.
@@ -51,17 +55,6 @@ class ModelOptionButton : public QRadioButton {
  protected:
   void nextCheckState() override {}
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-// A text box. With a border it shows the toolkit's sunken edge, grey and white around a
-// darker inner line, which stands out on the dark panels (the platform style draws its
-// edge in shades of the panel's own colour, black on black).
-class ModelTextBox : public QLineEdit {
- public:
-  explicit ModelTextBox(QWidget* parent) : QLineEdit(parent) {}
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 // A scroll bar sized as the toolkit sizes one, whatever its length: arrow buttons square

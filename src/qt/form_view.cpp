@@ -21,6 +21,7 @@
 #include "qt/conversions.h"
 #include "qt/fonts.h"
 #include "qt/picture_images.h"
+#include "qt/text_box.h"
 
 namespace qtview {
 
@@ -283,21 +284,17 @@ void FormView::Apply(Control& control) {
       break;
     }
     case Kind::TextBox: {
-      auto* box = static_cast<QLineEdit*>(w);
+      auto* box = static_cast<ModelTextBox*>(w);
       const QString text = ToQString(control.Text());
-      if (box->text() != text) {
-        box->setText(text);
-        // Text written by the program is shown from its start.
-        if (!box->hasFocus()) box->setCursorPosition(0);
-      }
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignVCenter;
       if (box->alignment() != align) box->setAlignment(align);
-      if (box->isReadOnly() != control.Locked()) box->setReadOnly(control.Locked());
-      if (box->hasFrame() != control.Border()) box->setFrame(control.Border());
+      box->SetLocked(control.Locked());
+      box->SetBorder(control.Border());
       // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
       shown.limit->SetLimit(std::max(0, control.MaxLength()));
       SetColours(box, QPalette::Text, fore, QPalette::Base, back);
       ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
+      box->ShowText(text);  // in its fitted font, which it is laid out in
       break;
     }
     case Kind::CheckBox: {

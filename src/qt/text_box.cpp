@@ -1,0 +1,187 @@
+#include "qt/text_box.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QStyle>
+#include <QTextLine>
+#include <QTextOption>
+#include <algorithm>
+
+#include "qt/control_widgets.h"
+
+namespace qtview {
+
+namespace {
+
+// A line edit keeps 2 pixels of its contents clear on either side of its text.
+constexpr int kSideMargin = 2;
+
+// A line edit shows a line break or an object mark as a space; such texts stay with it.
+bool PlainLine(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+        c == QChar::ObjectReplacementCharacter)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void ModelTextBox::ShowText(const QString& text) {
+  if (text == ShownText()) return;
+  if (LayOutToHold(text)) {
+    held_ = true;
+    heldText_ = text;
+    update();
+    return;
+  }
+  Release(text);
+}
+
+void ModelTextBox::SetLocked(bool locked) {
+  if (isReadOnly() == locked) return;
+  setReadOnly(locked);
+  Recheck();
+}
+
+void ModelTextBox::SetBorder(bool border) {
+  if (hasFrame() == border) return;
+  setFrame(border);
+  Recheck();
+}
+
+bool ModelTextBox::LayOutToHold(const QString& text) {
+  const bool vCentred = (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
+  if (!isReadOnly() || hasFocus() || !vCentred || !PlainLine(text)) return false;
+  layout_.emplace(text, font());
+  QTextOption option = layout_->textOption();
+  option.setTextDirection(layoutDirection());
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout_->setTextOption(option);
+  layout_->setCacheEnabled(true);
+  layout_->beginLayout();
+  const QTextLine line = layout_->createLine();
+  layout_->endLayout();
+  // The line edit centres the taller of the font's line and the text's bounding box.
+  lineHeight_ = std::max(BoundingHeight(text), fontMetrics().height());
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const int used = qRound(line.naturalTextWidth()) + 1;  // with the cursor's pixel
+  return used <= LineRect(TextArea(panel)).width();
+}
+
+int ModelTextBox::BoundingHeight(const QString& text) {
+  // A read-out changes at every frame, so its characters are measured once each. A
+  // letter may join the next into one glyph, so a text with letters is measured whole
+  // (an E of a power of ten has no such partner among digits and signs).
+  if (font() != inkFont_) {
+    inkFont_ = font();
+    withinFont_.clear();
+    fontBoxHeight_ = 0;
+  }
+  bool withinFont = !text.isEmpty();  // an empty text has an empty box
+  for (const QChar c : text) {
+    if (c.isLetter() && c != QLatin1Char('E') && c != QLatin1Char('e')) {
+      withinFont = false;
+      break;
+    }
+    auto known = withinFont_.find(c.unicode());
+    if (known == withinFont_.end()) {
+      const QFontMetricsF metrics(font(), this);
+      const QRectF ink = metrics.boundingRect(QString(c));
+      const bool within = ink.top() == -metrics.ascent() && ink.height() == metrics.ascent() + metrics.descent();
+      if (within && fontBoxHeight_ == 0) fontBoxHeight_ = fontMetrics().boundingRect(QString(c)).height();
+      known = withinFont_.emplace(c.unicode(), within).first;
+    }
+    withinFont = withinFont && known->second;
+  }
+  return withinFont && fontBoxHeight_ > 0 ? fontBoxHeight_ : fontMetrics().boundingRect(text).height();
+}
+
+void ModelTextBox::Release(const QString& text) {
+  const bool wasHeld = held_;
+  held_ = false;
+  heldText_.clear();
+  layout_.reset();
+  if (this->text() != text) {
+    setText(text);
+    // Text written by the program is shown from its start; a held text always was.
+    if (wasHeld || !hasFocus()) setCursorPosition(0);
+  }
+  if (wasHeld) update();
+}
+
+void ModelTextBox::HandOver() {
+  if (!held_) return;
+  const QString text = heldText_;
+  Release(text);
+}
+
+void ModelTextBox::Recheck() {
+  if (!held_) return;
+  const QString text = heldText_;
+  if (!LayOutToHold(text)) Release(text);
+}
+
+void ModelTextBox::focusInEvent(QFocusEvent* event) {
+  HandOver();
+  QLineEdit::focusInEvent(event);
+}
+
+void ModelTextBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+      event->type() == QEvent::LayoutDirectionChange)
+    Recheck();
+}
+
+void ModelTextBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  Recheck();
+}
+
+QRect ModelTextBox::TextArea(const QStyleOptionFrame& panel) const {
+  return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+}
+
+QRect ModelTextBox::LineRect(const QRect& area) const {
+  const int top = area.y() + (area.height() - lineHeight_ + 1) / 2;
+  return {area.x() + kSideMargin, top, area.width() - 2 * kSideMargin, lineHeight_};
+}
+
+void ModelTextBox::paintEvent(QPaintEvent* event) {
+  if (held_) {
+    QPainter p(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    PaintHeld(p, panel);
+  } else {
+    QLineEdit::paintEvent(event);
+  }
+  if (!hasFrame()) return;
+  // Drawn over the style's own edge, which is as wide: the text keeps its place.
+  QPainter p(this);
+  DrawEdge(p, rect(), QColor(0x80, 0x80, 0x80), Qt::white);
+  DrawEdge(p, rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xC0, 0xC0, 0xC0));
+}
+
+void ModelTextBox::PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const {
+  const QRect area = TextArea(panel);
+  const QRect line = LineRect(area);
+  const QTextLine laid = layout_->lineAt(0);
+  const int used = qRound(laid.naturalTextWidth()) + 1;
+  int scroll = 0;
+  switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
+    case Qt::AlignRight: scroll = used - line.width() + 1; break;
+    case Qt::AlignHCenter: scroll = (used - line.width()) / 2; break;
+    default: break;
+  }
+  const QPoint topLeft = line.topLeft() - QPoint(scroll, qRound(laid.ascent()) - fontMetrics().ascent());
+  p.setClipRect(area);
+  p.setPen(palette().color(QPalette::Text));
+  layout_->draw(&p, topLeft);
+}
+
+}  // namespace qtview

@@ -1,0 +1,74 @@
+#pragma once
+// A text box. With a border it shows the toolkit's sunken edge, grey and white around a
+// darker inner line, which stands out on the dark panels (the platform style draws its
+// edge in shades of the panel's own colour, black on black).
+//
+// A locked box the user is not in is a read-out that the program may rewrite at every
+// frame. A line edit lays its text out on every change and again on every paint; such a
+// box instead keeps the program's text to itself, lays it out once and paints it where
+// the line edit would. The line edit takes the text over as soon as the box gets the
+// focus or is unlocked, so clicking, selecting and copying work as in any text box.
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRect>
+#include <QResizeEvent>
+#include <QStyleOptionFrame>
+#include <QString>
+#include <QTextLayout>
+#include <QWidget>
+#include <optional>
+#include <unordered_map>
+
+namespace qtview {
+
+class ModelTextBox : public QLineEdit {
+ public:
+  explicit ModelTextBox(QWidget* parent) : QLineEdit(parent) {}
+
+  // Shows a text written by the program, from its start.
+  void ShowText(const QString& text);
+  // The text on show.
+  QString ShownText() const { return held_ ? heldText_ : text(); }
+  // Whether the box holds its text apart from the line edit's (for tests).
+  bool HoldsText() const { return held_; }
+  void SetLocked(bool locked);
+  void SetBorder(bool border);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Lays the text out for holding; false when the box cannot hold it: unlocked, in
+  // the user's hands, or not one line that fits (which the line edit scrolls).
+  bool LayOutToHold(const QString& text);
+  // Hands the text to the line edit, which shows it from now on.
+  void Release(const QString& text);
+  void HandOver();
+  // Hands the held text over when the box may hold it no more.
+  void Recheck();
+  // Where the line edit puts its text: its contents less the text margins.
+  QRect TextArea(const QStyleOptionFrame& panel) const;
+  // The held line's place in the text area.
+  QRect LineRect(const QRect& area) const;
+  void PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const;
+  // The height of the text's bounding box in the box's font.
+  int BoundingHeight(const QString& text);
+
+  bool held_ = false;
+  QString heldText_;
+  std::optional<QTextLayout> layout_;  // of the held text, in the box's font
+  int lineHeight_ = 0;                  // of the held text
+  // Characters whose ink lies within the font's ascent and descent, in the font they
+  // were measured in: a text of such characters is as tall as the font, unmeasured.
+  QFont inkFont_;
+  std::unordered_map<char16_t, bool> withinFont_;
+  int fontBoxHeight_ = 0;  // 0: not known yet
+};
+
+}  // namespace qtview

@@ -1,0 +1,166 @@
+// Text boxes: a locked read-out holds the program's text apart from the line edit and
+// paints it itself; it must look exactly as the line edit would, and hand the text
+// over as soon as the user may select or copy it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "qt/program.h"
+#include "qt/text_box.h"
+#include "sim/fake_host.h"
+
+namespace {
+
+using qtview::ModelTextBox;
+
+// What the box shows now, and what the line edit itself shows for the same text: a
+// lock taken off and put back hands the text over.
+void ExpectLineEditLook(ModelTextBox& box, const std::string& what) {
+  ASSERT_TRUE(box.HoldsText()) << what;
+  const QImage held = box.grab().toImage();
+  const QString text = box.ShownText();
+  box.SetLocked(false);
+  box.SetLocked(true);
+  ASSERT_FALSE(box.HoldsText()) << what;
+  EXPECT_EQ(box.text(), text) << what;
+  EXPECT_TRUE(held == box.grab().toImage()) << what << " \"" << text.toStdString() << "\"";
+}
+
+class TextBoxOnPanel : public testing::Test {
+ protected:
+  QWidget panel;
+  ModelTextBox* box = new ModelTextBox(&panel);
+
+  void SetUp() override {
+    panel.resize(300, 100);
+    box->setGeometry(10, 10, 120, 21);
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Text, QColor(0xFF, 0xFF, 0x00));
+    colours.setColor(QPalette::Base, QColor(0x40, 0x30, 0x00));
+    box->setPalette(colours);
+    box->SetLocked(true);
+    // The panel keeps the focus, which would otherwise go to its only box.
+    panel.setFocusPolicy(Qt::StrongFocus);
+    panel.setFocus();
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  }
+};
+
+TEST_F(TextBoxOnPanel, HeldTextLooksAsTheLineEditShowsIt) {
+  QFont narrowed("Liberation Serif");
+  narrowed.setPixelSize(15);
+  narrowed.setStretch(70);
+  QFont bold("Liberation Sans");
+  bold.setPixelSize(16);
+  bold.setBold(true);
+  QFont mono("Liberation Mono");
+  mono.setPixelSize(11);
+  const std::vector<QFont> fonts = {mono, bold, narrowed};
+  const std::vector<Qt::Alignment> aligns = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  const std::vector<QString> texts = {"0", "12345.678", " -1.5E+07 ", "Wg Äy", "9"};
+  for (const QFont& font : fonts)
+    for (Qt::Alignment align : aligns)
+      for (bool border : {false, true})
+        for (bool enabled : {true, false})
+          for (const QString& text : texts) {
+            box->setFont(font);
+            box->setAlignment(align | Qt::AlignVCenter);
+            box->SetBorder(border);
+            box->setEnabled(enabled);
+            box->ShowText(text);
+            ExpectLineEditLook(*box, font.family().toStdString() + " align " + std::to_string(align) +
+                                         (border ? " border" : "") + (enabled ? "" : " disabled"));
+            box->ShowText("");  // the next text is written anew
+          }
+}
+
+TEST_F(TextBoxOnPanel, OnlyALockedBoxOutOfTheUsersHandsHoldsAFittingLine) {
+  box->ShowText("1.25");
+  EXPECT_TRUE(box->HoldsText());
+  // Too wide for the box: the line edit scrolls it by its own rules.
+  box->ShowText(QString(60, '8'));
+  EXPECT_FALSE(box->HoldsText());
+  EXPECT_EQ(box->text(), QString(60, '8'));
+  EXPECT_EQ(box->cursorPosition(), 0);  // shown from its start
+  // A line break is the line edit's to show.
+  box->ShowText("1\n2");
+  EXPECT_FALSE(box->HoldsText());
+  box->ShowText("3.5");
+  ASSERT_TRUE(box->HoldsText());
+  // Unlocked, the box hands its text over.
+  box->SetLocked(false);
+  EXPECT_FALSE(box->HoldsText());
+  EXPECT_EQ(box->text(), "3.5");
+  box->ShowText("4.5");
+  EXPECT_FALSE(box->HoldsText());
+  box->SetLocked(true);
+  // A font too large for the box hands it over as well.
+  box->ShowText("5.5");
+  ASSERT_TRUE(box->HoldsText());
+  QFont huge = box->font();
+  huge.setPixelSize(90);
+  box->setFont(huge);
+  EXPECT_FALSE(box->HoldsText());
+  EXPECT_EQ(box->text(), "5.5");
+}
+
+TEST_F(TextBoxOnPanel, AClickTakesTheTextOverForSelectingAndCopying) {
+  panel.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+  box->ShowText("0.123");
+  box->ShowText("7.250");
+  ASSERT_TRUE(box->HoldsText());
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 10));
+  EXPECT_TRUE(box->hasFocus());
+  EXPECT_FALSE(box->HoldsText());
+  EXPECT_EQ(box->text(), "7.250");
+  // Texts written while the user is in the box go to the line edit straight away.
+  box->ShowText("7.375");
+  EXPECT_FALSE(box->HoldsText());
+  EXPECT_EQ(box->text(), "7.375");
+  // Dragging across the text selects it, Ctrl+C copies it, and typing changes nothing.
+  QTest::mousePress(box, Qt::LeftButton, {}, QPoint(2, 10));
+  QMouseEvent drag(QEvent::MouseMove, QPointF(box->width() - 2, 10), box->mapToGlobal(QPointF(box->width() - 2, 10)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drag);
+  QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() - 2, 10));
+  EXPECT_EQ(box->selectedText(), "7.375");
+  QApplication::clipboard()->clear();
+  QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "7.375");
+  QTest::keyClicks(box, "9");
+  EXPECT_EQ(box->text(), "7.375");
+}
+
+// Every read-out of the main window while scenarios run: the held texts look as the
+// line edit would show them.
+TEST(TextBoxesOfTheWindow, ReadOutsOfRunningScenariosLookAsLineEdits) {
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
+  program.Timers().StopAll();
+  int held = 0;
+  for (int scenario : {1, 6, 13, 25}) {
+    program.sim.Click(program.sim.kvora.CDp(scenario));
+    for (int frame = 0; frame < 3; ++frame) {
+      for (int step = 0; step < 7; ++step) program.sim.Tick(program.sim.kvora.Ti);
+      program.Frame();
+      for (forms::Control& control : program.sim.kvora.Controls()) {
+        auto* box = dynamic_cast<ModelTextBox*>(program.KvoraView().WidgetOf(control));
+        if (box == nullptr || !box->HoldsText()) continue;
+        ++held;
+        ExpectLineEditLook(*box, control.Name() + " in scenario " + std::to_string(scenario));
+      }
+    }
+  }
+  EXPECT_GE(held, 20);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "qt/text_box.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QRectF>
@@ -53,7 +54,8 @@ void ModelTextBox::SetBorder(bool border) {
 
 bool ModelTextBox::LayOutToHold(const QString& text) {
   const bool vCentred = (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
-  if (!isReadOnly() || hasFocus() || !vCentred || !PlainLine(text)) return false;
+  // An assistive tool reads the line edit's own text, so it must stay current then.
+  if (QAccessible::isActive() || !isReadOnly() || hasFocus() || !vCentred || !PlainLine(text)) return false;
   layout_.emplace(text, font());
   QTextOption option = layout_->textOption();
   option.setTextDirection(layoutDirection());

@@ -39,7 +39,10 @@ inline void Start(sim::Simulator& sim, int scenario) { sim.Click(sim.kvora.CDp(s
 class BareStep {
  public:
   explicit BareStep(const state::ModQeb& m, bool delayed)
-      : delayed_(delayed), gravStep_(m.TimeScaleSq * m.GravConst), exponent_(2), iterSeconds_(m.TimeStep / 100000),
+      : delayed_(delayed),
+        gravStep_(m.TimeScaleSq * m.GravConst),
+        exponent_(2),
+        iterSeconds_(m.TimeStep / 100000),
         gravSpeed_(m.LightSpeed) {
     for (int b = 1; b <= 2; ++b) {
       x_[b] = m.PosX[b];

@@ -74,7 +74,8 @@ void BM_FixedDigitsToChars(benchmark::State& state) {
   char out[128];
   size_t i = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, values[i++ & 4095], std::chars_format::fixed, decimals).ptr);
+    benchmark::DoNotOptimize(
+        std::to_chars(out, out + sizeof out, values[i++ & 4095], std::chars_format::fixed, decimals).ptr);
 }
 BENCHMARK(BM_FixedDigitsToChars)->Arg(0)->Arg(8)->Arg(14)->Arg(18);
 
@@ -91,7 +92,8 @@ void BM_General15ToChars(benchmark::State& state) {
   char out[64];
   size_t i = 0;
   for (auto _ : state)
-    benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, values[i++ & 4095], std::chars_format::general, 15).ptr);
+    benchmark::DoNotOptimize(
+        std::to_chars(out, out + sizeof out, values[i++ & 4095], std::chars_format::general, 15).ptr);
 }
 BENCHMARK(BM_General15ToChars);
 

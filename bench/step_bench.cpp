@@ -16,8 +16,7 @@ void BM_Step(benchmark::State& state, int scenario) {
   for (auto _ : state) {
     if (!sim->Tick(sim->kvora.Ti)) state.SkipWithError("the run stopped");
   }
-  state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_BareStep(benchmark::State& state, int scenario) {

@@ -4,10 +4,9 @@
 //
 //   qeb_step_figures [--steps N] [--rounds R] [--run K]
 //
-// Each run is loaded by its scenario button. Each figure is the best of R rounds of N steps (default 5 × 200000), after 2000
-// steps that fill the start of the gravity-delay history. --run K measures only the
-// run of scenario K; with a small --steps the program suits an instruction count
-// under valgrind --tool=callgrind.
+// Each run is loaded by its scenario button. Each figure is the best of R rounds of N steps (default 5 × 200000), after
+// 2000 steps that fill the start of the gravity-delay history. --run K measures only the run of scenario K; with a
+// small --steps the program suits an instruction count under valgrind --tool=callgrind.
 #include <time.h>
 
 #include <algorithm>

@@ -13,9 +13,7 @@ void BuildKvoraDesign(forms::Form& form);
 // The controls are built before the named members below bind to them.
 class KvoraDesigned : public forms::Form {
  public:
-  explicit KvoraDesigned(forms::Dispatcher& dispatcher) : forms::Form(dispatcher, "Kvora") {
-    BuildKvoraDesign(*this);
-  }
+  explicit KvoraDesigned(forms::Dispatcher& dispatcher) : forms::Form(dispatcher, "Kvora") { BuildKvoraDesign(*this); }
 };
 
 class KvoraForm : public KvoraDesigned {

@@ -9,9 +9,7 @@ void BuildTuvoDesign(forms::Form& form);
 
 class TuvoDesigned : public forms::Form {
  public:
-  explicit TuvoDesigned(forms::Dispatcher& dispatcher) : forms::Form(dispatcher, "FormTuvo") {
-    BuildTuvoDesign(*this);
-  }
+  explicit TuvoDesigned(forms::Dispatcher& dispatcher) : forms::Form(dispatcher, "FormTuvo") { BuildTuvoDesign(*this); }
 };
 
 class TuvoForm : public TuvoDesigned {

@@ -9,8 +9,7 @@
 namespace engine {
 
 // The pair (i, j) with 0 < r <= the contact distance.
-Engine::Pull Engine::ContactPull(int16_t i, int16_t j, double dx, double r, double contact,
-                                 PairPull& pull) {
+Engine::Pull Engine::ContactPull(int16_t i, int16_t j, double dx, double r, double contact, PairPull& pull) {
   const double yield = memo_.spinYield.Read(f_.TXyield);
   const double spins = std::abs(m_.SpinRate[i]) + std::abs(m_.SpinRate[j]);
   // "Bounce" (hidden in the design) with spins at or above the yield: no response.

@@ -94,7 +94,8 @@ void Engine::RecordOrbitDrift() {
   BlankMaxDriftZeros();
   const std::string drifts = "min dif " + m_.MiDiZap + "|" + m_.MaDiZap + " dif max";
 
-  std::string record = std::string(29, ' ') + "  Orbit #" + forms::NumTextBlankLed(m_.OrbitCount) + " drift " + kLineEnd;
+  std::string record =
+      std::string(29, ' ') + "  Orbit #" + forms::NumTextBlankLed(m_.OrbitCount) + " drift " + kLineEnd;
   if (!m_.TimeRateLog.empty()) record += m_.TimeRateLog + kLineEnd;
   record += distances + kLineEnd;
   record += drifts + kLineEnd;
@@ -102,9 +103,8 @@ void Engine::RecordOrbitDrift() {
 
   // Each write is whole or undone, so the file is always a header and whole records.
   // A log that cannot be written must not stop the run.
-  const bool written = driftLogHeader_.empty()
-                           ? AppendToFile(m_.DriftFile, record, *driftLogSink_)
-                           : ReplaceFile(m_.DriftFile, driftLogHeader_ + record, *driftLogSink_);
+  const bool written = driftLogHeader_.empty() ? AppendToFile(m_.DriftFile, record, *driftLogSink_)
+                                               : ReplaceFile(m_.DriftFile, driftLogHeader_ + record, *driftLogSink_);
   if (written) driftLogHeader_.clear();
   TellDriftLogOutcome(written);
 

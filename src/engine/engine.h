@@ -22,10 +22,10 @@ inline bool Finite(double v) { return std::isfinite(v); }
 
 // Working values one step hands from phase to phase; fresh (all 0) at every step.
 struct StepLocals {
-  double GravSpeed = 0;                 // km/s
-  std::array<double, 10> AccelX{};      // km per iteration, this step's velocity change
+  double GravSpeed = 0;             // km/s
+  std::array<double, 10> AccelX{};  // km per iteration, this step's velocity change
   std::array<double, 10> AccelY{};
-  std::array<double, 10> OldSpeed{};    // fraction of the speed of light before the update
+  std::array<double, 10> OldSpeed{};  // fraction of the speed of light before the update
 };
 
 class Engine {
@@ -49,9 +49,9 @@ class Engine {
   void TXt_LostFocus();
 
   // Run start, the step, track repair.
-  void Command2_Click();   // "Go"
+  void Command2_Click();  // "Go"
   void Ti_Timer();
-  void CDrepair_Click();   // "o": redraws the tracks
+  void CDrepair_Click();  // "o": redraws the tracks
 
   // Phases of the step that live in files of their own.
   void LimitSpeeds(StepLocals& step);  // the speed limit and its verification

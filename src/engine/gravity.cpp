@@ -116,8 +116,7 @@ void Engine::NewtonianPull(double dx, double r, double mass, PairPull& pull) con
 
 // Gravity with a finite speed: body i feels body j from its gravity origin, taken from
 // the history ("Temporal") or extrapolated back along j's velocity ("Spatial").
-Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, const StepLocals& step,
-                                 PairPull& pull) {
+Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, const StepLocals& step, PairPull& pull) {
   m_.DelayIters = (m_.PairDist / step.GravSpeed) / (m_.TimeStep / 100000);
   f_.TXdelay.SetText(memo_.delaySeconds.Of(m_.PairDist / step.GravSpeed, readouts::DelaySeconds));
   const int row = RingRow(m_.HistIndex - forms::IntPart(m_.DelayIters));

@@ -17,15 +17,15 @@ inline constexpr const char* kDaysOrYears = "0.00000000";
 inline constexpr const char* kSecondFraction = "00000";  // LaTime
 inline constexpr const char* kTimeStep = "0.00000";      // Laadd
 // Fourteen and thirteen decimals of a number's 15-digit text.
-inline constexpr const char* kBodyFigure = "0.00000000000000";    // TXvolight, TXmass, TXspin
-inline constexpr const char* kSurfaceSpeed = "0.0000000000000";   // TXspinC, TXspinT
-inline constexpr const char* kHorizonRadius = "0.00";             // TXrad
-inline constexpr const char* kWholeKm = "0000";                   // TXapart
-inline constexpr const char* kPercentBelow = "00.000";            // TXperOdif, TXperdif
-inline constexpr const char* kDelaySeconds = "0.000000";          // TXdelay
-inline constexpr const char* kDelayError = "00.0";                // TXerr
-inline constexpr const char* kDelayDistance = "0000.000";         // TXgd
-inline constexpr const char* kMoveError = "000.000000000";        // TXtimErr, TxMerr
+inline constexpr const char* kBodyFigure = "0.00000000000000";      // TXvolight, TXmass, TXspin
+inline constexpr const char* kSurfaceSpeed = "0.0000000000000";     // TXspinC, TXspinT
+inline constexpr const char* kHorizonRadius = "0.00";               // TXrad
+inline constexpr const char* kWholeKm = "0000";                     // TXapart
+inline constexpr const char* kPercentBelow = "00.000";              // TXperOdif, TXperdif
+inline constexpr const char* kDelaySeconds = "0.000000";            // TXdelay
+inline constexpr const char* kDelayError = "00.0";                  // TXerr
+inline constexpr const char* kDelayDistance = "0000.000";           // TXgd
+inline constexpr const char* kMoveError = "000.000000000";          // TXtimErr, TxMerr
 inline constexpr const char* kMoveErrorTip = "000.00000000000000";  // their tooltips
 // Eighteen decimals: the speed-limit report shows differences far below the read-outs.
 inline constexpr const char* kSpeedReport = "0.000000000000000000";

@@ -33,7 +33,7 @@ void NoteRelativity(state::ModQeb& m, designs::KvoraForm& f, double s1, double d
   }
   const std::string exact = forms::NumTextBlankLed(s1 - m.LimitedSpeed);
   const std::string shown = readouts::SpeedReportFifteenDigits(s1 - m.LimitedSpeed);  // the text of exact
-  static const std::string zero = readouts::SpeedReport(0);  // made once, on first use
+  static const std::string zero = readouts::SpeedReport(0);                           // made once, on first use
   if (shown == zero) {
     note.assign("Special Relativity close to zero. Newton vs Einstein velocity difference =").append(exact);
     f.CDsr.SetBackColor(kCloseToZero);
@@ -51,8 +51,7 @@ void Engine::LimitSpeeds(StepLocals& step) {
     if (m_.BodyOff[k] != 0) continue;
 
     const double s0 = step.OldSpeed[k];
-    const double s1 =
-        std::sqrt(m_.VelY[k] * m_.VelY[k] + m_.VelX[k] * m_.VelX[k]) * (m_.IterPerSec / m_.LightSpeed);
+    const double s1 = std::sqrt(m_.VelY[k] * m_.VelY[k] + m_.VelX[k] * m_.VelX[k]) * (m_.IterPerSec / m_.LightSpeed);
     const double dv = s1 - s0;
 
     if (f_.LVLV.Value() == 1 && k == 2) {
@@ -70,8 +69,7 @@ void Engine::LimitSpeeds(StepLocals& step) {
     const double factor = s1 > 0 ? (dv + s0) / (1 + dv * s0) / s1 : 1;
     const double limitedX = factor * m_.VelX[k];
     const double limitedY = factor * m_.VelY[k];
-    m_.LimitedSpeed =
-        std::sqrt(limitedY * limitedY + limitedX * limitedX) * (m_.IterPerSec / m_.LightSpeed);
+    m_.LimitedSpeed = std::sqrt(limitedY * limitedY + limitedX * limitedX) * (m_.IterPerSec / m_.LightSpeed);
 
     if (k == 2) NoteRelativity(m_, f_, s1, dv);
     f_.CDsr.SetVisible(f_.Cosmos(1).Value() == 1);
@@ -97,8 +95,8 @@ void Engine::LimitSpeeds(StepLocals& step) {
       m_.VerifyText[3] = readouts::SpeedReport(m_.LimitedSpeed);
       m_.VerifyText[0] = m_.VerifyText[0] + m_.VerifyText[3] + "=new VELOCITY for Einstein" + kCR;
       m_.VerifyText[0] = "Use these VELOCITIES to verify limit on VELOCITY as body #2 " + kCR +
-                         "approaches the velocity of light. (Expressed as a proportion of C)" + kCR +
-                         kCR + m_.VerifyText[0];
+                         "approaches the velocity of light. (Expressed as a proportion of C)" + kCR + kCR +
+                         m_.VerifyText[0];
       if (f_.Cosmos(1).Value() == 0) {
         // The report needs the limit: switch it on and report at the next step.
         host_.MsgBox("Special Relativity must be selected first", forms::MsgIcon::None, "N/A");

@@ -15,8 +15,7 @@ namespace {
 
 // Shown when the arithmetic of a run has left the range of the numbers (extreme time
 // scales); the run cannot go on from there.
-constexpr const char* kOverflowMessage =
-    "Numbers have overflowed at this time scale.\rScenario Ends.";
+constexpr const char* kOverflowMessage = "Numbers have overflowed at this time scale.\rScenario Ends.";
 
 }  // namespace
 
@@ -27,21 +26,21 @@ void Engine::Ti_Timer() {
     return;
   }
 
-  DecideQuadrant();                                              // phase 1
+  DecideQuadrant();                                               // phase 1
   if (m_.PrevQuadrant == 4 && m_.Quadrant == 1) CompleteOrbit();  // phase 2
-  ShowCounts();                                                  // phase 3
+  ShowCounts();                                                   // phase 3
   if (m_.PrevQuadrant != m_.Quadrant) ShowQuarterOrbit();         // phase 4
-  if (PauseAfterOrbit()) return;                                 // phase 5
+  if (PauseAfterOrbit()) return;                                  // phase 5
 
   StepLocals step;
-  ReadStepSettings(step);                     // phase 6
-  RecordDelayHistory();                       // phase 7
-  if (!MoveBodies()) return;                  // phase 8
-  if (!ApplyForces(step)) return;             // phase 9
-  if (!UpdateVelocities(step)) return;        // phase 10
-  LimitSpeeds(step);                          // phase 11
+  ReadStepSettings(step);               // phase 6
+  RecordDelayHistory();                 // phase 7
+  if (!MoveBodies()) return;            // phase 8
+  if (!ApplyForces(step)) return;       // phase 9
+  if (!UpdateVelocities(step)) return;  // phase 10
+  LimitSpeeds(step);                    // phase 11
 
-  AdvanceClock();                                   // phase 12
+  AdvanceClock();  // phase 12
   ShowDelayDetails();
   m_.TickStatus = "ok";
 }

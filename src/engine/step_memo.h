@@ -39,9 +39,7 @@ class TextNumber {
 };
 
 // The strict reading; a text that is not wholly a number counts by its leading number.
-inline double StrictOrLeading(std::string_view text) {
-  return forms::TextToDouble(text).value_or(forms::Val(text));
-}
+inline double StrictOrLeading(std::string_view text) { return forms::TextToDouble(text).value_or(forms::Val(text)); }
 
 // The text made from a number by one formatting rule; the rule is fixed per memo.
 class NumberText {
@@ -68,7 +66,7 @@ struct StepMemos {
   // Boxes the step reads.
   TextNumber gravitySpeed, darkFriction, gravityExponent, endLimit, switchLimit, spinYield;
   TextNumber planetoids{&StrictOrLeading};
-  std::array<TextNumber, 3> radius;  // TXrad(1..2)
+  std::array<TextNumber, 3> radius;   // TXrad(1..2)
   TextNumber schwarzschild;           // km of event horizon per solar mass
   TextNumber ringLayers, ringPoints;  // the surface ring's Text6 and Text3
 
@@ -77,8 +75,8 @@ struct StepMemos {
   // Phase 8, bodies 1 and 2.
   std::array<NumberText, 3> speedText, speedTip, massText, massTip, spinText, edgeText, totalText;
   // Pair statistics.
-  NumberText difTip, orbitMinText, orbitMinTip, orbitMaxText, orbitMaxTip, totalMinText,
-      totalMinTip, totalMaxText, totalMaxTip, totalPerDif, orbitPerDif, difText;
+  NumberText difTip, orbitMinText, orbitMinTip, orbitMaxText, orbitMaxTip, totalMinText, totalMinTip, totalMaxText,
+      totalMaxTip, totalPerDif, orbitPerDif, difText;
   // Event horizons of black holes, bodies 1 and 2.
   std::array<NumberText, 3> horizonRadius;
   // Gravity delay.

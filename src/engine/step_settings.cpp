@@ -15,7 +15,6 @@ constexpr const char* kProgramTitle = "Qeb";
 constexpr const char* kBufferNotice = "Gravity Velocity Buffer";
 constexpr forms::Color kWhite = 0xFFFFFF;
 
-
 }  // namespace
 
 // Phase 6: the speed of gravity, friction and exponent of this step, and the white
@@ -90,8 +89,7 @@ bool Engine::MoveBodies() {
 // The speed, mass and spin read-outs of body 1 or 2. False (and the run stopped) when
 // the speed is too large to be measured.
 bool Engine::ShowBodyReadouts(int16_t b) {
-  double speed =
-      std::sqrt(m_.VelX[b] * m_.VelX[b] + m_.VelY[b] * m_.VelY[b]) * (m_.IterPerSec / m_.LightSpeed);
+  double speed = std::sqrt(m_.VelX[b] * m_.VelX[b] + m_.VelY[b] * m_.VelY[b]) * (m_.IterPerSec / m_.LightSpeed);
   forms::Control& radiusBox = f_.TXrad(b);
   double rad = memo_.radius[b].Read(radiusBox);
   double edge = std::abs(m_.TwoPi * m_.SpinRate[b] * rad * m_.IterPerSec / m_.LightSpeed) * m_.TimeScale;

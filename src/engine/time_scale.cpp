@@ -71,8 +71,8 @@ void Engine::Optim_Click(int16_t index) {
 
 void Engine::TXt_LostFocus() {
   // The text is read afresh before each test: selecting a preset rewrites it.
-  if (forms::Val(f_.TXt.Text()) == 15) f_.Optim(3).SetValue(1);  // runs Optim_Click
-  if (forms::Val(f_.TXt.Text()) == 75) f_.Optim(2).SetValue(1);  // runs Optim_Click
+  if (forms::Val(f_.TXt.Text()) == 15) f_.Optim(3).SetValue(1);   // runs Optim_Click
+  if (forms::Val(f_.TXt.Text()) == 75) f_.Optim(2).SetValue(1);   // runs Optim_Click
   if (forms::Val(f_.TXt.Text()) == 500) f_.Optim(1).SetValue(1);  // runs Optim_Click
   const double rate = forms::Val(f_.TXt.Text());
   if (rate != 15 && rate != 75 && rate != 500) f_.Optim(0).SetValue(1);  // runs Optim_Click

@@ -25,8 +25,7 @@ constexpr double kBottomEdge = 9000, kBottomBack = 8970;
 // Phase 10. False when the numbers overflowed (the run is stopped).
 bool Engine::UpdateVelocities(StepLocals& step) {
   for (int b = 1; b <= 2; ++b) {
-    step.OldSpeed[b] =
-        std::sqrt(m_.VelY[b] * m_.VelY[b] + m_.VelX[b] * m_.VelX[b]) * (m_.IterPerSec / m_.LightSpeed);
+    step.OldSpeed[b] = std::sqrt(m_.VelY[b] * m_.VelY[b] + m_.VelX[b] * m_.VelX[b]) * (m_.IterPerSec / m_.LightSpeed);
   }
 
   for (int16_t k = 1; k <= HighestSlot(); ++k) {

@@ -29,7 +29,7 @@ class Control {
   // Identity.
   Kind kind() const { return kind_; }
   const std::string& Name() const { return name_; }
-  int16_t Index() const { return index_; }  // -1 when not in a control array
+  int16_t Index() const { return index_; }           // -1 when not in a control array
   Control* Container() const { return container_; }  // nullptr: the form itself
   Form& ParentForm() const { return form_; }
   ControlArray* Array() const { return array_; }

@@ -29,13 +29,13 @@ class Dispatcher {
   bool Tick(Control& timer);
 
   // User input, as the toolkit delivers it.
-  void Click(Control& control);      // button press, check box toggle, option select, label click
+  void Click(Control& control);  // button press, check box toggle, option select, label click
   // The same click from a real window, where the control took the focus when the mouse
   // went down: the focus stays wherever the handlers of that move left it.
   void ClickAfterPress(Control& control);
   void DblClick(Control& control);
   void Type(Control& box, std::string text);  // the box's new text: Change
-  void Focus(Control& control);      // LostFocus of the control that had the focus
+  void Focus(Control& control);               // LostFocus of the control that had the focus
   void Scroll(Control& bar, int value);
 
  private:

@@ -72,9 +72,9 @@ void Panel::ChReset_Click() {
 
 void Panel::ChspinD_Click() {
   forms::Control* const rows[] = {
-      &f_.TXspin(1),    &f_.TXspin(2),    &f_.TXspinT(1),   &f_.TXspinT(2),   &f_.TXspinC(1),
-      &f_.TXspinC(2),   &f_.Label5(3),    &f_.Label5(4),    &f_.Label5(11),   &f_.Label5(12),
-      &f_.Label5(14),   &f_.Label5(15),   &f_.Label5(13),   &f_.Label5(2),    &f_.Label5(6),
+      &f_.TXspin(1),  &f_.TXspin(2),  &f_.TXspinT(1), &f_.TXspinT(2), &f_.TXspinC(1),
+      &f_.TXspinC(2), &f_.Label5(3),  &f_.Label5(4),  &f_.Label5(11), &f_.Label5(12),
+      &f_.Label5(14), &f_.Label5(15), &f_.Label5(13), &f_.Label5(2),  &f_.Label5(6),
   };
   f_.LaChirp(1).SetCaption("Scenario information may appear here.");
   const bool shown = f_.ChspinD.Value() == 1;

@@ -19,8 +19,6 @@ void Panel::Tuvo_Command2_Click() { host_.EndProgram(); }
 // The home page carries the trailing "/" that the bare site address lacks.
 void Panel::Tuvo_Command1_Click() { OpenPage(designs::SiteAddress() + "/"); }
 
-void Panel::Tuvo_Picture1_Click() {
-  OpenPage(designs::SiteAddress() + "/kelvane/faster-than-light-drive.htm");
-}
+void Panel::Tuvo_Picture1_Click() { OpenPage(designs::SiteAddress() + "/kelvane/faster-than-light-drive.htm"); }
 
 }  // namespace panel

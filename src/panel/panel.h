@@ -13,11 +13,12 @@ namespace panel {
 
 class Panel {
  public:
-  Panel(state::ModQeb& state, designs::KvoraForm& kvora, designs::TuvoForm& tuvo, forms::Host& host, forms::Random& random);
+  Panel(state::ModQeb& state, designs::KvoraForm& kvora, designs::TuvoForm& tuvo, forms::Host& host,
+        forms::Random& random);
 
   // Physics options.
   void Cosmos_Click(int16_t index);
-  void CDsr_Click();       // the Special Relativity note
+  void CDsr_Click();  // the Special Relativity note
   void OpGD_Click(int16_t index);
   void HSgrav_Change();
   void TXGspeed_LostFocus();
@@ -38,10 +39,10 @@ class Panel {
   void Chuser_Click();
   void OpAnnual_Click(int16_t index);
   void LaChirp_Click(int16_t index);
-  void Command4_Click();   // "Clear"
+  void Command4_Click();  // "Clear"
 
   // Pause and resume.
-  void Command5_Click();   // "Pause"
+  void Command5_Click();  // "Pause"
   void CloseEditorAndResume();
   void TiF_Timer();
 
@@ -72,12 +73,12 @@ class Panel {
 
   // Web links and the exit window.
   void OpenSimulatorPage();
-  void Command1_Click();        // "X": the exit window
-  void Command3_Click();        // "www Help"
+  void Command1_Click();  // "X": the exit window
+  void Command3_Click();  // "www Help"
   void ImMoon_Click();
   void CDwww_Click(int16_t index);
-  void Tuvo_Command1_Click();   // the exit window's link to the maker's site
-  void Tuvo_Command2_Click();   // the exit window's end buttons
+  void Tuvo_Command1_Click();  // the exit window's link to the maker's site
+  void Tuvo_Command2_Click();  // the exit window's end buttons
   void Tuvo_Picture1_Click();
 
  private:

@@ -14,12 +14,18 @@ namespace {
 // Bright colours of the marker by the edited body's type code (0 the central body,
 // 1 and 2 the pair, 3 further bodies); false for a code that has none.
 bool BrightColour(double type, const designs::KvoraForm& f, forms::Color& colour) {
-  if (type == 0) colour = 0xFFFF80;
-  else if (type == 1) colour = 0xFFBF00;
-  else if (type == 2) colour = 0x60BFFF;
-  else if (type == 3) colour = f.TXw(2).ForeColor();
-  else if (type == 4) colour = f.TXn.ForeColor();
-  else return false;
+  if (type == 0)
+    colour = 0xFFFF80;
+  else if (type == 1)
+    colour = 0xFFBF00;
+  else if (type == 2)
+    colour = 0x60BFFF;
+  else if (type == 3)
+    colour = f.TXw(2).ForeColor();
+  else if (type == 4)
+    colour = f.TXn.ForeColor();
+  else
+    return false;
   return true;
 }
 
@@ -45,7 +51,7 @@ void Panel::Command5_Click() {
   // leaves the range as it was.
   if (const auto count = forms::TextToInt16(f_.TXn.Text())) f_.Qui.SetMax(*count);
   // Every pause opens on body 1 (this refreshes the editor when the selector moves).
-  f_.Qui.SetValue(1);  // runs Qui_Change
+  f_.Qui.SetValue(1);                                              // runs Qui_Change
   f_.Qui.SetValue(forms::ToInt16Bounded(Val(f_.TXTOden.Text())));  // runs Qui_Change
   // Until the selector has first moved, TXTOden still holds its design "0", which the
   // selector refuses; the editor follows the selector, so the massless central body is

@@ -93,8 +93,7 @@ void Panel::TXGspeed_LostFocus() {
 void Panel::OpGD_Click(int16_t /*index*/) { ShowChosenOption(f_, f_.OpGD); }
 
 void Panel::CDsr_Click() {
-  host_.MsgBox(m_.SpecRelNote, forms::MsgIcon::None,
-               "Velocity changes as a proportion of the velocity of light:");
+  host_.MsgBox(m_.SpecRelNote, forms::MsgIcon::None, "Velocity changes as a proportion of the velocity of light:");
 }
 
 void Panel::TXdark_LostFocus() {

@@ -15,7 +15,7 @@ QString StandInFace(const std::string& designFace) {
       {"arial", "Liberation Sans"},  // metric-compatible
       {"ms sans serif", "Liberation Sans"},
       {"georgia", "Liberation Serif"},  // narrower than Georgia, so captions still fit their buttons
-      {"verdana", "DejaVu Sans"},   // DejaVu Sans shares Verdana's proportions
+      {"verdana", "DejaVu Sans"},       // DejaVu Sans shares Verdana's proportions
   };
   return standIns.value(QString::fromStdString(designFace).trimmed().toLower(), "Liberation Sans");
 }

@@ -34,9 +34,12 @@ const QColor kGreyText(0x80, 0x80, 0x80);  // text of a disabled control
 
 Qt::Alignment Horizontal(forms::Align align) {
   switch (align) {
-    case forms::Align::Right: return Qt::AlignRight;
-    case forms::Align::Center: return Qt::AlignHCenter;
-    case forms::Align::Left: break;
+    case forms::Align::Right:
+      return Qt::AlignRight;
+    case forms::Align::Center:
+      return Qt::AlignHCenter;
+    case forms::Align::Left:
+      break;
   }
   return Qt::AlignLeft;
 }
@@ -77,8 +80,10 @@ bool Watched(QEvent::Type type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::ToolTip: return true;
-    default: return false;
+    case QEvent::ToolTip:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -89,11 +94,16 @@ int Layer(Kind kind) {
   switch (kind) {
     case Kind::Line:
     case Kind::Shape:
-    case Kind::Image: return 0;
-    case Kind::Label: return 1;
-    case Kind::PictureBox: return 2;
-    case Kind::Frame: return 3;
-    default: return 4;
+    case Kind::Image:
+      return 0;
+    case Kind::Label:
+      return 1;
+    case Kind::PictureBox:
+      return 2;
+    case Kind::Frame:
+      return 3;
+    default:
+      return 4;
   }
 }
 
@@ -294,7 +304,7 @@ void FormView::Apply(Control& control) {
       shown.limit->SetLimit(std::max(0, control.MaxLength()));
       SetColours(box, QPalette::Text, fore, QPalette::Base, back);
       ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
-      box->ShowText(text);  // in its fitted font, which it is laid out in
+      box->ShowText(text);                                // in its fitted font, which it is laid out in
       break;
     }
     case Kind::CheckBox: {
@@ -488,7 +498,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         skipRelease_ = nullptr;
         return true;
       }
-      if (mouse->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+      if (mouse->button() == Qt::LeftButton &&
+          static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
         Deliver(*control, [&] { form_.Events().Click(*control); });
       return true;
     }

@@ -24,7 +24,7 @@ struct MeasureOptions {
   double seconds = 0;  // 0: no run measurement
   int scenario = 1;
   std::optional<double> pcRate;  // milliseconds between steps, typed into the box
-  int64_t steps = 0;  // 0: no step-count run
+  int64_t steps = 0;             // 0: no step-count run
   bool startup = false;
 };
 

@@ -65,10 +65,8 @@ double EllipseAngle(double rx, double ry, double radians) {
 // back along the inner ellipse between the matching angles `innerFrom` and `innerTo`.
 QPainterPath RingPart(QPointF centre, QSizeF outer, QSizeF inner, double from, double sweep, double innerFrom,
                       double innerTo) {
-  const QRectF outerBox(centre.x() - outer.width(), centre.y() - outer.height(), 2 * outer.width(),
-                        2 * outer.height());
-  const QRectF innerBox(centre.x() - inner.width(), centre.y() - inner.height(), 2 * inner.width(),
-                        2 * inner.height());
+  const QRectF outerBox(centre.x() - outer.width(), centre.y() - outer.height(), 2 * outer.width(), 2 * outer.height());
+  const QRectF innerBox(centre.x() - inner.width(), centre.y() - inner.height(), 2 * inner.width(), 2 * inner.height());
   QPainterPath part;
   part.arcMoveTo(outerBox, from);
   part.arcTo(outerBox, from, sweep);
@@ -173,8 +171,8 @@ void Title(QPainter& p, QSize size) {
 
 void Star(QPainter& p, QSize) {
   Glow(p, {10, 10}, 9.5, 0xFFE890);
-  const QPainterPath rays = Polygon({{10, 0.5}, {11.3, 8.7}, {19.5, 10}, {11.3, 11.3},
-                                     {10, 19.5}, {8.7, 11.3}, {0.5, 10}, {8.7, 8.7}});
+  const QPainterPath rays =
+      Polygon({{10, 0.5}, {11.3, 8.7}, {19.5, 10}, {11.3, 11.3}, {10, 19.5}, {8.7, 11.3}, {0.5, 10}, {8.7, 8.7}});
   QRadialGradient white(QPointF(10, 10), 9);
   white.setColorAt(0, Rgb(0xFFFFFF));
   white.setColorAt(1, Rgb(0xFFC840));

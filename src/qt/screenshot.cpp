@@ -49,9 +49,7 @@ int64_t RunScenario(Program& program, int scenario, int64_t steps) {
   return ran;
 }
 
-bool WriteScreenshot(Program& program, const QString& file) {
-  return program.KvoraView().grab().save(file, "PNG");
-}
+bool WriteScreenshot(Program& program, const QString& file) { return program.KvoraView().grab().save(file, "PNG"); }
 
 void StartScenario(Program& program, const ScreenshotOptions& options) {
   if (options.scenario == 0) return;

@@ -97,7 +97,8 @@ int TextFit::WidthAtDesign(const QString& text) const {
   // fixed-pitch face (rounded up, so a text on the edge is measured exactly later).
   if (text.size() * widestChar_ <= room_) return 0;
   const bool oneLine = !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
-  if (fixedAdvance_ > 0 && oneLine) return static_cast<int>(std::ceil(static_cast<double>(text.size()) * fixedAdvance_));
+  if (fixedAdvance_ > 0 && oneLine)
+    return static_cast<int>(std::ceil(static_cast<double>(text.size()) * fixedAdvance_));
   return WidestLine(*metrics_, {text});
 }
 

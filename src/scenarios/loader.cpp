@@ -35,11 +35,11 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   // The hidden option 18 clears the visible time options, so the block's own option is
   // always a change and its handler always runs. A user-fixed time scale stays.
   if (f_.Chuser.Value() == 0) f_.Optime(18).SetValue(1);  // runs Optime_Click
-  f_.OpGD(0).SetValue(1);  // runs OpGD_Click
+  f_.OpGD(0).SetValue(1);                                 // runs OpGD_Click
   f_.LaChirp(1).SetCaption("Scenario information may appear here.");
   ColourQuiet(f_, f_.LaChirp(1));
   f_.Chdetails.SetValue(0);  // runs Chdetails_Click
-  f_.ChspinD.SetValue(0);  // runs ChspinD_Click
+  f_.ChspinD.SetValue(0);    // runs ChspinD_Click
   f_.CHac.SetVisible(true);
   f_.CHac.SetValue(0);
   // Unticking and ticking again runs the drift table's handler at least once.
@@ -50,8 +50,8 @@ void ScenarioLibrary::ResetRun(int16_t index) {
   for (int k = 0; k <= 4; ++k) f_.LaCosmo(k).SetVisible(false);
   // Each write follows its opposite, so both handlers always run and the load always
   // ends with the surface rings on ("Auto" ticked, "Horizon" unticked).
-  f_.Chboo.SetValue(1);  // runs Chboo_Click
-  f_.Chboo.SetValue(0);  // runs Chboo_Click
+  f_.Chboo.SetValue(1);   // runs Chboo_Click
+  f_.Chboo.SetValue(0);   // runs Chboo_Click
   f_.Chauto.SetValue(0);  // runs Chauto_Click
   f_.Chauto.SetValue(1);  // runs Chauto_Click
   f_.Chboo.SetVisible(true);
@@ -149,8 +149,7 @@ std::string ScenarioLibrary::DescriptionText(const Scenario& scenario) const {
 }
 
 double ScenarioLibrary::Evaluate(const Number& number) const {
-  const double value =
-      number.tenPower == 0 ? number.mantissa : number.mantissa * std::pow(10.0, number.tenPower);
+  const double value = number.tenPower == 0 ? number.mantissa : number.mantissa * std::pow(10.0, number.tenPower);
   switch (number.derived) {
     case Derived::PlusHalfScreenWidth:
       return value + m_.ScreenWidth / 2;
@@ -210,18 +209,30 @@ void ScenarioLibrary::WriteRadii(const PairStart& pair) {
 
 forms::Control& ScenarioLibrary::BoxControl(Box box) {
   switch (box) {
-    case Box::ChDist: return f_.ChDist;
-    case Box::ChHit: return f_.ChHit;
-    case Box::Chalt: return f_.Chalt;
-    case Box::ChMinMax: return f_.ChMinMax;
-    case Box::Chboo: return f_.Chboo;
-    case Box::CHac: return f_.CHac;
-    case Box::Chdetails: return f_.Chdetails;
-    case Box::ChNum: return f_.ChNum;
-    case Box::Chender: return f_.Chender;
-    case Box::Chauto: return f_.Chauto;
-    case Box::TXGspeed: return f_.TXGspeed;
-    case Box::Text3: return f_.Text3;
+    case Box::ChDist:
+      return f_.ChDist;
+    case Box::ChHit:
+      return f_.ChHit;
+    case Box::Chalt:
+      return f_.Chalt;
+    case Box::ChMinMax:
+      return f_.ChMinMax;
+    case Box::Chboo:
+      return f_.Chboo;
+    case Box::CHac:
+      return f_.CHac;
+    case Box::Chdetails:
+      return f_.Chdetails;
+    case Box::ChNum:
+      return f_.ChNum;
+    case Box::Chender:
+      return f_.Chender;
+    case Box::Chauto:
+      return f_.Chauto;
+    case Box::TXGspeed:
+      return f_.TXGspeed;
+    case Box::Text3:
+      return f_.Text3;
   }
   return f_.Placeholder();
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr int16_t kCounterTop = 32000;
 constexpr int16_t kCounterRestart = -32000;
 constexpr int16_t kGreyNewtonAt = 2000;
-constexpr int kSweepLength = 500;   // events per sweep
+constexpr int kSweepLength = 500;  // events per sweep
 constexpr int kSweepThresholds[] = {500, 1000, 1500, 2000};
 constexpr int kEventsPerButton = 10;
 }  // namespace

@@ -39,29 +39,26 @@ Statements WithoutGeneralRelativity(int special) {
 
 // General Relativity on: the gravity-delay frame and the speed of gravity follow option 3.
 Statements WithGeneralRelativity(int special) {
-  return {Physics(1, special), Physics(2, 0), Physics(3, 1),     Tick(Box::ChDist, 1),
+  return {Physics(1, special),      Physics(2, 0), Physics(3, 1), Tick(Box::ChDist, 1),
           Type(Box::TXGspeed, "1"), Physics(4, 0), Physics(5, 0)};
 }
 
 // The Alpha Centauri variants without General Relativity write the frame and speed off.
 Statements GeneralRelativityOff(int special) {
-  return {Physics(1, special), Physics(2, 0), Physics(3, 0),     Tick(Box::ChDist, 0),
+  return {Physics(1, special),      Physics(2, 0), Physics(3, 0), Tick(Box::ChDist, 0),
           Type(Box::TXGspeed, "0"), Physics(4, 0), Physics(5, 0)};
 }
 
 // The density tests: options 4 and 5 are left alone, and the display shows the clouds
 // with their surface points until they touch, which ends the run.
-const Statements kDensityDisplay = {
-    Physics(1, 0),           Physics(2, 0),          Physics(3, 0),         Tick(Box::Chdetails, 1),
-    Tick(Box::Chboo, 1),     Tick(Box::ChHit, 1),    Tick(Box::ChNum, 1),   Tick(Box::Chender, 0),
-    Tick(Box::Chauto, 0)};
+const Statements kDensityDisplay = {Physics(1, 0),           Physics(2, 0),         Physics(3, 0),
+                                    Tick(Box::Chdetails, 1), Tick(Box::Chboo, 1),   Tick(Box::ChHit, 1),
+                                    Tick(Box::ChNum, 1),     Tick(Box::Chender, 0), Tick(Box::Chauto, 0)};
 
 // --- Numbers ----------------------------------------------------------------------------
 
 Number N(double v) { return {v}; }
-Number HalfScreenPlus(double mantissa, int tenPower) {
-  return {mantissa, tenPower, Derived::PlusHalfScreenWidth};
-}
+Number HalfScreenPlus(double mantissa, int tenPower) { return {mantissa, tenPower, Derived::PlusHalfScreenWidth}; }
 Number SolarMassInvTimes(int tenPower) { return {1, tenPower, Derived::TimesSolarMassInv}; }
 
 DescriptionPiece T(const char* text) { return {Piece::Text, text}; }
@@ -182,59 +179,61 @@ std::vector<Scenario> BuildScenarios() {
                "difference between the gravity origin (orbit-line) and the center of each star "
                "(position). The out-spiral is also clear on this scale.")},
             p,
-            Join({{Time(1), Distance(0), Describe()}, kPairSetup, WithGeneralRelativity(0),
-                  {Tick(Box::ChHit, 0)}})};
+            Join({{Time(1), Distance(0), Describe()}, kPairSetup, WithGeneralRelativity(0), {Tick(Box::ChHit, 0)}})};
   }
   s[2] = {{T("Alpha Centauri binary with General Relativity.")},
           AlphaCentauri(),
-          Join({{Time(10), Distance(6), Describe()}, kPairSetup, WithGeneralRelativity(0),
-                {Tick(Box::ChHit, 0)}})};
+          Join({{Time(10), Distance(6), Describe()}, kPairSetup, WithGeneralRelativity(0), {Tick(Box::ChHit, 0)}})};
   s[3] = {{T("Jupiter + Newton. ")},
           SunAndJupiter(1.7828E-06),
-          Join({{Describe(), Distance(14), Time(8)}, kPairSetup, WithoutGeneralRelativity(0),
-                {Tick(Box::Chalt, 1)}})};
+          Join({{Describe(), Distance(14), Time(8)}, kPairSetup, WithoutGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
   s[4] = {{T("Jupiter + Einstein's General Relativity. ")},
           SunAndJupiter(1.7828E-06),
-          Join({{Describe(), Distance(14), Time(8)}, kPairSetup, WithGeneralRelativity(0),
-                {Tick(Box::Chalt, 1)}})};
+          Join({{Describe(), Distance(14), Time(8)}, kPairSetup, WithGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
   s[5] = {{T("Mercury + Special Relativity. ")},
           SunAndMercury(),
-          Join({{Describe(), Distance(13), Time(6), Tick(Box::ChMinMax, 0)}, kPairSetup,
-                WithoutGeneralRelativity(1), {Tick(Box::Chalt, 1)}})};
+          Join({{Describe(), Distance(13), Time(6), Tick(Box::ChMinMax, 0)},
+                kPairSetup,
+                WithoutGeneralRelativity(1),
+                {Tick(Box::Chalt, 1)}})};
   s[6] = {{T("Moon and Earth according to Newton. \rAt highly exact measurement. ")},
           EarthAndMoon(406700, -0.0001433549),
-          Join({{Gravity(2986.03452), Describe(), Distance(2), Time(6)}, kPairSetup,
-                WithoutGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
+          Join({{Gravity(2986.03452), Describe(), Distance(2), Time(6)},
+                kPairSetup,
+                WithoutGeneralRelativity(0),
+                {Tick(Box::Chalt, 1)}})};
   s[7] = {{T("Moon and Earth according to Newton.")},
           EarthAndMoon(406684, -0.000143357),
-          Join({{Gravity(2986.03452), Describe(), Distance(2), Time(7)}, kPairSetup,
-                {Type(Box::Text3, "7")}, WithoutGeneralRelativity(0),
+          Join({{Gravity(2986.03452), Describe(), Distance(2), Time(7)},
+                kPairSetup,
+                {Type(Box::Text3, "7")},
+                WithoutGeneralRelativity(0),
                 {Tick(Box::Chboo, 1), Type(Box::Text3, "7"), Tick(Box::Chalt, 1)}})};
   s[8] = {{T("Moon and Earth with General Relativity. \rSee the file: "), kDriftFile,
            T(" for complete data.\rThe moon would drift away at about 400m per orbit if gravity "
              "traveled at the velocity of light.")},
           EarthAndMoon(406700, -0.0001433549),
-          Join({{Gravity(2986.03452), Describe(), Distance(2), Time(5)}, kPairSetup,
-                WithGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
-  s[9] = {{T("Moon and Earth with Special Relativity. \rSee the file: "), kDriftFile,
-           T(" for complete data.")},
+          Join({{Gravity(2986.03452), Describe(), Distance(2), Time(5)},
+                kPairSetup,
+                WithGeneralRelativity(0),
+                {Tick(Box::Chalt, 1)}})};
+  s[9] = {{T("Moon and Earth with Special Relativity. \rSee the file: "), kDriftFile, T(" for complete data.")},
           EarthAndMoon(406684, -0.000143357),
-          Join({{Gravity(2986.03452), Describe(), Distance(2), Time(7)}, kPairSetup,
-                WithoutGeneralRelativity(1), {Tick(Box::Chalt, 1)}})};
+          Join({{Gravity(2986.03452), Describe(), Distance(2), Time(7)},
+                kPairSetup,
+                WithoutGeneralRelativity(1),
+                {Tick(Box::Chalt, 1)}})};
   s[10] = {{T("Earth: Orbit around Sun of combined Earth-Moon barycenter.\r"
               "According to Newton in 6 minutes")},
            SunAndBarycentre(152093495, -0.00439386589),
-           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithoutGeneralRelativity(0),
-                 {Tick(Box::Chalt, 1)}})};
+           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithoutGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
   s[11] = {{T("Earth: Combined Earth-Moon barycenter orbit around Sun according to Einstein's "
               "formulae applied from both General and Special Relativity.")},
            SunAndBarycentre(152093495, -0.00439386589),
-           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithGeneralRelativity(1),
-                 {Tick(Box::Chalt, 1)}})};
+           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithGeneralRelativity(1), {Tick(Box::Chalt, 1)}})};
   s[12] = {{T("Earth: Combined Earth-Moon barycenter orbit around Sun with Special Relativity.")},
            SunAndBarycentre(152093495, -0.00439386589),
-           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithoutGeneralRelativity(1),
-                 {Tick(Box::Chalt, 1)}})};
+           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithoutGeneralRelativity(1), {Tick(Box::Chalt, 1)}})};
   {  // 13: the black holes of gw150914 with gravity at the speed of light.
     PairStart p;
     p.spinPeriod1 = p.spinPeriod2 = 888;
@@ -243,19 +242,18 @@ std::vector<Scenario> BuildScenarios() {
     p.velY1 = 3.96, p.velY2 = -4.91, p.velY2First = true;
     p.mass1 = N(36), p.mass2 = N(29);
     p.radius1 = p.radius2 = "99";
-    s[13] = {{T("Contrary to LIGO claims, with gravity "
-                "moving at the velocity of light, binary orbits spiral outwards. "
-                "This scenario shows what the LIGO gw150914 binary black-hole "
-                "theoretical data should look like when effected geometrically "
-                "by gravity traveling at the velocity of light.")},
-             p,
-             Join({{Describe(), Time(0), Distance(0)}, kPairSetup, WithGeneralRelativity(1),
-                   {Type(Box::Text3, "12")}})};
+    s[13] = {
+        {T("Contrary to LIGO claims, with gravity "
+           "moving at the velocity of light, binary orbits spiral outwards. "
+           "This scenario shows what the LIGO gw150914 binary black-hole "
+           "theoretical data should look like when effected geometrically "
+           "by gravity traveling at the velocity of light.")},
+        p,
+        Join({{Describe(), Time(0), Distance(0)}, kPairSetup, WithGeneralRelativity(1), {Type(Box::Text3, "12")}})};
   }
   s[14] = {{T("Jupiter + Special Relativity. ")},
            SunAndJupiter(1.7E-06),
-           Join({{Describe(), Distance(14), Time(9)}, kPairSetup, WithoutGeneralRelativity(1),
-                 {Tick(Box::Chalt, 1)}})};
+           Join({{Describe(), Distance(14), Time(9)}, kPairSetup, WithoutGeneralRelativity(1), {Tick(Box::Chalt, 1)}})};
   {  // 15: a satellite of 1E-27 solar masses falling towards the Sun.
     PairStart p;
     p.spinPeriod1 = 9e8, p.spinPeriod2 = 6e9;
@@ -264,47 +262,56 @@ std::vector<Scenario> BuildScenarios() {
     p.velY1 = 0, p.velY2 = -0.013;
     p.mass1 = N(1), p.mass2 = N(1E-27);
     p.radius1 = "346850", p.radius2 = "0.01";
-    s[15] = {{T("Satellite 'Daedalus' approaches the Sun.")},
-             p,
-             Join({{Describe(), Distance(3), Time(5)}, kPairSetup, WithoutGeneralRelativity(1),
-                   {Tick(Box::Chalt, 1)}})};
+    s[15] = {
+        {T("Satellite 'Daedalus' approaches the Sun.")},
+        p,
+        Join({{Describe(), Distance(3), Time(5)}, kPairSetup, WithoutGeneralRelativity(1), {Tick(Box::Chalt, 1)}})};
   }
   s[16] = {{T("Mars with Newton.")},
            SunAndMars(),
-           Join({{Describe(), Distance(5), Time(8)}, kPairSetup, WithoutGeneralRelativity(0),
-                 {Tick(Box::CHac, 1)}})};
+           Join({{Describe(), Distance(5), Time(8)}, kPairSetup, WithoutGeneralRelativity(0), {Tick(Box::CHac, 1)}})};
   s[17] = {{T("Mars with Special Relativity.")},
            SunAndMars(),
-           Join({{Describe(), Distance(5), Time(8)}, kPairSetup, WithoutGeneralRelativity(1),
+           Join({{Describe(), Distance(5), Time(8)},
+                 kPairSetup,
+                 WithoutGeneralRelativity(1),
                  {Tick(Box::CHac, 1), Tick(Box::Chalt, 1)}})};
   s[18] = {{T("Mercury + Newton. ")},
            SunAndMercury(),
-           Join({{Describe(), Distance(13), Time(6), Tick(Box::ChMinMax, 0)}, kPairSetup,
-                 WithoutGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
+           Join({{Describe(), Distance(13), Time(6), Tick(Box::ChMinMax, 0)},
+                 kPairSetup,
+                 WithoutGeneralRelativity(0),
+                 {Tick(Box::Chalt, 1)}})};
   s[19] = {{T("Mercury, Special Relativity and General Relativity. ")},
            SunAndMercury(),
-           Join({{Describe(), Distance(13), Time(6), Tick(Box::ChMinMax, 0)}, kPairSetup,
-                 WithGeneralRelativity(1), {Tick(Box::Chalt, 1)}})};
+           Join({{Describe(), Distance(13), Time(6), Tick(Box::ChMinMax, 0)},
+                 kPairSetup,
+                 WithGeneralRelativity(1),
+                 {Tick(Box::Chalt, 1)}})};
   s[20] = {{T("Mercury and General Relativity. ")},
            SunAndMercury(),
-           Join({{Describe(), Distance(13), Time(6), Tick(Box::ChMinMax, 0)}, kPairSetup,
-                 WithGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
+           Join({{Describe(), Distance(13), Time(6), Tick(Box::ChMinMax, 0)},
+                 kPairSetup,
+                 WithGeneralRelativity(0),
+                 {Tick(Box::Chalt, 1)}})};
   s[21] = {{T("Earth: Combined Earth-Moon barycenter orbit around Sun.\r"
               "1 hour process for 1 orbit; to demonstrate scale accuracy.")},
            SunAndBarycentre(152093951, -0.004393802668),
-           Join({{Distance(5), Time(6), Gravity(2986.0703), Describe()}, kPairSetup,
-                 WithoutGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
+           Join({{Distance(5), Time(6), Gravity(2986.0703), Describe()},
+                 kPairSetup,
+                 WithoutGeneralRelativity(0),
+                 {Tick(Box::Chalt, 1)}})};
   s[22] = {{T("Venus orbits the Sun according to Newton. \rTime-scale "), kOptime7ToolTip},
            SunAndVenus(),
-           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithoutGeneralRelativity(0),
-                 {Tick(Box::Chalt, 1)}})};
+           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithoutGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
   s[23] = {{T("Venus orbits the Sun according to General Relativity. \rTime-scale "), kOptime7ToolTip},
            SunAndVenus(),
-           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithGeneralRelativity(0),
-                 {Tick(Box::Chalt, 1)}})};
+           Join({{Distance(5), Time(7), Describe()}, kPairSetup, WithGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
   s[24] = {{T("Alpha Centauri binary and General Relativity with increased accuracy.")},
            AlphaCentauri(),
-           Join({{Time(9), Distance(6), Describe()}, kPairSetup, WithGeneralRelativity(0),
+           Join({{Time(9), Distance(6), Describe()},
+                 kPairSetup,
+                 WithGeneralRelativity(0),
                  {Tick(Box::Chalt, 1), Tick(Box::ChHit, 0)}})};
   s[25] = {{T("Pseudo-Alpha Centauri binary with applied equations from "
               "Relativity, starting 100x closer than in reality (inside the orbit of Mercury apart).")},
@@ -317,8 +324,7 @@ std::vector<Scenario> BuildScenarios() {
               "Relativity, starting 100x closer than in reality, but with less eccentricity.")},
            AlphaCentauriClose(),
            Join({{Time(9), Distance(4), Describe(), {Act::Spin}, {Act::Bodies}},
-                 {ScaleVelY(1.4), AddToVelY1(-5.6E-05), AddToVelY1(-5.6E-05), {Act::Masses},
-                  {Act::Radii}},
+                 {ScaleVelY(1.4), AddToVelY1(-5.6E-05), AddToVelY1(-5.6E-05), {Act::Masses}, {Act::Radii}},
                  WithGeneralRelativity(1),
                  {Tick(Box::ChHit, 0), Tick(Box::Chdetails, 1), Tick(Box::CHac, 1)}})};
   {  // 27: a Jupiter-mass planet at the Earth's distance, General Relativity.
@@ -329,45 +335,49 @@ std::vector<Scenario> BuildScenarios() {
                 "Starting at Earth's orbit for good measure.")},
              p,
              Join({{Describe(), Distance(5), Time(9), {Act::Spin}, {Act::Bodies}},
-                   {ScaleVelY(2.333), {Act::Masses}, {Act::Radii}}, WithGeneralRelativity(0),
+                   {ScaleVelY(2.333), {Act::Masses}, {Act::Radii}},
+                   WithGeneralRelativity(0),
                    {Tick(Box::CHac, 1)}})};
   }
   s[28] = {{T("Earth: Combined Earth-Moon barycenter orbit around Sun.\r"
               "10 hour process for 1 orbit; to demonstrate scale accuracy.")},
            SunAndBarycentre(152093951, -0.004393802668),
-           Join({{Distance(5), Time(5), Gravity(2986.0703), Describe()}, kPairSetup,
-                 WithoutGeneralRelativity(0), {Tick(Box::Chalt, 1)}})};
+           Join({{Distance(5), Time(5), Gravity(2986.0703), Describe()},
+                 kPairSetup,
+                 WithoutGeneralRelativity(0),
+                 {Tick(Box::Chalt, 1)}})};
   s[29] = {{T("Alpha Centauri binary with Newton.")},
            AlphaCentauri(),
-           Join({{Time(9), Distance(6), Describe()}, kPairSetup, GeneralRelativityOff(0),
+           Join({{Time(9), Distance(6), Describe()},
+                 kPairSetup,
+                 GeneralRelativityOff(0),
                  {Tick(Box::Chalt, 1), Tick(Box::ChHit, 0)}})};
   s[30] = {{T("Alpha Centauri binary with Special Relativity.")},
            AlphaCentauri(),
-           Join({{Time(9), Distance(6), Describe()}, kPairSetup, GeneralRelativityOff(1),
+           Join({{Time(9), Distance(6), Describe()},
+                 kPairSetup,
+                 GeneralRelativityOff(1),
                  {Tick(Box::Chalt, 1), Tick(Box::ChHit, 0)}})};
   s[31] = {{T("Tolvan Theory's Critical Density - static Universe:\r"
               "2 gas clouds each 1 ton. Density = 5*10^-17 kg/km^3. \r"
               "How long before contact due to gravity? \r"
               "(Details in 'Tolvan Theory' article)")},
            Clouds(1.362, 6, SolarMassInvTimes(-28), "50000"),
-           Join({{Describe(), Distance(3), Type(Box::Text3, "7"), Time(17)}, kPairSetup,
-                 kDensityDisplay}),
+           Join({{Describe(), Distance(3), Type(Box::Text3, "7"), Time(17)}, kPairSetup, kDensityDisplay}),
            ScenarioKind::DensityTest};
   s[32] = {{T("Tolvan Theory's Critical Density - static Universe:\r"
               "2 gas clouds each 1 kg. Density = 5*10^-17 kg/km^3. \r"
               "How long before contact due to gravity? \r"
               "(Details in 'Tolvan Theory' article)")},
            Clouds(1.362, 5, SolarMassInvTimes(-31), "5000"),
-           Join({{Describe(), Distance(2), Type(Box::Text3, "7"), Time(17)}, kPairSetup,
-                 kDensityDisplay}),
+           Join({{Describe(), Distance(2), Type(Box::Text3, "7"), Time(17)}, kPairSetup, kDensityDisplay}),
            ScenarioKind::DensityTest};
   s[33] = {{T("Critical Density test: \r"
               "2 stationary gas clouds each 1kg.\r"
               "Density: 2*10^-17 kg/km^3 \r"
               "How long before contact due to gravity?")},
            Clouds(1.842, 5, Number{5, -31}, "5000"),
-           Join({{Describe(), Distance(2), Type(Box::Text3, "7"), Time(17)}, kPairSetup,
-                 kDensityDisplay}),
+           Join({{Describe(), Distance(2), Type(Box::Text3, "7"), Time(17)}, kPairSetup, kDensityDisplay}),
            ScenarioKind::DensityTest};
   while (s.size() > 1 && s.back().statements.empty()) s.pop_back();
   return s;

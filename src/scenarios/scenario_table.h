@@ -33,34 +33,45 @@ struct PairStart {
   double spinPeriod1 = 0, spinPeriod2 = 0;  // iterations; 0: no spin at all
   Number posX1, posX2;
   double posY1 = 0, posY2 = 0;
-  double velY1 = 0, velY2 = 0;  // km per base iteration
+  double velY1 = 0, velY2 = 0;     // km per base iteration
   bool velY2MirrorsVelY1 = false;  // VelY(2) = -VelY(1), read back from the stored value
   bool velY2First = false;         // the block writes VelY(2) before VelY(1)
   Number mass1, mass2;             // solar masses
   const char* radius1 = "";        // km, as the text the block writes
   const char* radius2 = "";
-  bool body2TextsFirst = false;    // mass and radius texts of body 2 written before body 1's
+  bool body2TextsFirst = false;  // mass and radius texts of body 2 written before body 1's
 };
 
 // Check boxes and text boxes that blocks write, besides the option arrays.
 enum class Box : uint8_t {
-  ChDist, ChHit, Chalt, ChMinMax, Chboo, CHac, Chdetails, ChNum, Chender, Chauto, TXGspeed, Text3
+  ChDist,
+  ChHit,
+  Chalt,
+  ChMinMax,
+  Chboo,
+  CHac,
+  Chdetails,
+  ChNum,
+  Chender,
+  Chauto,
+  TXGspeed,
+  Text3
 };
 
 enum class Act : uint8_t {
-  Describe,        // LaChirp(0).Caption = the description
-  Distance,        // OpDist(index) selected
-  Time,            // Optime(index) selected, unless Chuser is ticked
-  GravConst,       // GravConst = number
-  Spin,            // SpinRate(1), SpinRate(2)
-  Bodies,          // positions, then velocities
-  AddToVelY1,      // VelY(1) = VelY(1) + number
-  ScaleVelY,       // VelY(1) and VelY(2) multiplied by number
-  Masses,          // mass texts into TXg(1), TXg(0), read back into Mass(1), Mass(2)
-  Radii,           // radius texts into TXrad(1), TXrad(2)
-  Physics,         // Cosmos(index).Value = index2
-  Tick,            // check box Value = index2
-  Type,            // text box Text = text
+  Describe,    // LaChirp(0).Caption = the description
+  Distance,    // OpDist(index) selected
+  Time,        // Optime(index) selected, unless Chuser is ticked
+  GravConst,   // GravConst = number
+  Spin,        // SpinRate(1), SpinRate(2)
+  Bodies,      // positions, then velocities
+  AddToVelY1,  // VelY(1) = VelY(1) + number
+  ScaleVelY,   // VelY(1) and VelY(2) multiplied by number
+  Masses,      // mass texts into TXg(1), TXg(0), read back into Mass(1), Mass(2)
+  Radii,       // radius texts into TXrad(1), TXrad(2)
+  Physics,     // Cosmos(index).Value = index2
+  Tick,        // check box Value = index2
+  Type,        // text box Text = text
 };
 
 struct Statement {

@@ -43,9 +43,7 @@ class DelayRing {
 
   double HistX(int row, int body) const { return Holds(row, body) ? At(row, body).x : 0.0; }
   double HistY(int row, int body) const { return Holds(row, body) ? At(row, body).y : 0.0; }
-  double HistMass(int row, int body) const {
-    return Holds(row, body) ? At(row, body).mass : 0.0;
-  }
+  double HistMass(int row, int body) const { return Holds(row, body) ? At(row, body).mass : 0.0; }
   float HistParity(int row, int body) const {
     return Holds(row, body) ? static_cast<float>(parity_[Slot(row, body)]) : 0.0f;
   }
@@ -86,9 +84,7 @@ class DelayRing {
   };
   static constexpr std::size_t kRecordCount = std::size_t{kHistRowCount} * 2;
 
-  static constexpr bool Holds(int row, int body) {
-    return row >= 0 && row <= kHistLastRow && (body == 1 || body == 2);
-  }
+  static constexpr bool Holds(int row, int body) { return row >= 0 && row <= kHistLastRow && (body == 1 || body == 2); }
   static constexpr std::size_t Slot(int row, int body) {
     return static_cast<std::size_t>(row) * 2 + static_cast<std::size_t>(body - 1);
   }

@@ -28,8 +28,8 @@ struct BodyTable {
   std::array<double, 10> VelX{};
   std::array<double, 10> VelY{};
   std::array<double, 10> Mass{};
-  std::array<double, 10> BodyType{};   // 1 body 1, 2 body 2, 3 slots 3..9, slot 0 keeps 0
-  std::array<int16_t, 10> BodyOff{};   // 1 = switched off
+  std::array<double, 10> BodyType{};  // 1 body 1, 2 body 2, 3 slots 3..9, slot 0 keeps 0
+  std::array<int16_t, 10> BodyOff{};  // 1 = switched off
 
   // Bodies 1 and 2 on, the further slots off.
   void ResetForLoad() {
@@ -73,7 +73,7 @@ struct DelayHistory {
   double HistIndex = 0;  // row written by the current step, 0..999999
   double HistWraps = 0;  // times the row index wrapped to 0
   double DelayIters = 0;
-  double DelayErr = 0;   // percent
+  double DelayErr = 0;  // percent
   std::string DelayErrText;
 
   double HistX(int row, int body) const { return ring_.HistX(row, body); }

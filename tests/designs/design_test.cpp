@@ -166,14 +166,13 @@ TEST_F(KvoraDesign, PaletteColoursAreReadBackFromTheirControls) {
     forms::Color colour;
   };
   const std::vector<Source> palette = {
-      {kvora.Command5, false, 0xB08040},   {kvora.TXGspeed, false, 0x804020}, {kvora.TXGspeed, true, 0xFFFFFF},
-      {kvora.FraSpin, false, 0x401000},    {kvora.TXerr, false, 0x100800},    {kvora.TXerr, true, 0x606060},
-      {kvora.TXperdif, false, 0x100800},   {kvora.TXperdif, true, 0x606060},  {kvora.Label3, true, 0xFFFF00},
-      {kvora.Label7, true, 0xFFFF00},      {kvora.Chuser, true, 0xC0C0C0},    {kvora.LaLim(1), true, 0xFF4000},
-      {kvora.LaLim(2), true, 0x00FFB0},    {kvora.LaDark(1), true, 0x800020}, {kvora.LaDark(2), true, 0x0080FF},
-      {kvora.TXTOden, true, 0xFFFFFF},     {kvora.TXTOden, false, 0x201800},  {kvora.TXn, true, 0xC0C0C0},
-      {kvora.TXw(2), true, 0x80FF80},      {kvora.TXvolight(1), true, 0xFF4000},
-      {kvora.TXvolight(2), true, 0x40C0FF},
+      {kvora.Command5, false, 0xB08040}, {kvora.TXGspeed, false, 0x804020},    {kvora.TXGspeed, true, 0xFFFFFF},
+      {kvora.FraSpin, false, 0x401000},  {kvora.TXerr, false, 0x100800},       {kvora.TXerr, true, 0x606060},
+      {kvora.TXperdif, false, 0x100800}, {kvora.TXperdif, true, 0x606060},     {kvora.Label3, true, 0xFFFF00},
+      {kvora.Label7, true, 0xFFFF00},    {kvora.Chuser, true, 0xC0C0C0},       {kvora.LaLim(1), true, 0xFF4000},
+      {kvora.LaLim(2), true, 0x00FFB0},  {kvora.LaDark(1), true, 0x800020},    {kvora.LaDark(2), true, 0x0080FF},
+      {kvora.TXTOden, true, 0xFFFFFF},   {kvora.TXTOden, false, 0x201800},     {kvora.TXn, true, 0xC0C0C0},
+      {kvora.TXw(2), true, 0x80FF80},    {kvora.TXvolight(1), true, 0xFF4000}, {kvora.TXvolight(2), true, 0x40C0FF},
   };
   for (const Source& s : palette) {
     EXPECT_EQ(s.text ? s.control.ForeColor() : s.control.BackColor(), s.colour)
@@ -192,15 +191,15 @@ TEST_F(KvoraDesign, SharedLooksCarryTheirColoursAndFonts) {
   const forms::Font serif675{"MS Serif", 6.75, false};
   const forms::Font courier{"Courier New", 8.25, false};
   const std::vector<Expected> table = {
-      {kvora.Fra12, 0x804020, 0x000000, serif675},                   // frame
-      {kvora.ChNum, 0xC0C0C0, 0x201800, serif675},                   // tick
-      {kvora.OpDist(9), 0x606060, 0x100800, serif675},               // scale
-      {kvora.Optime(17), 0x606060, 0x100800, serif675},              // scale
-      {kvora.TXiterations, 0x606060, 0x100800, courier},             // read-out grey
-      {kvora.TXmax, 0xFFFF00, 0x403000, courier},                    // read-out yellow
-      {kvora.TXlaps, 0xFFFFFF, 0x201800, courier},                   // read-out white
-      {kvora.TXtimErr(1), 0xFF4000, 0x300000, courier},              // body 1
-      {kvora.TxMerr(2), 0x40C0FF, 0x001020, courier},                // body 2
+      {kvora.Fra12, 0x804020, 0x000000, serif675},                     // frame
+      {kvora.ChNum, 0xC0C0C0, 0x201800, serif675},                     // tick
+      {kvora.OpDist(9), 0x606060, 0x100800, serif675},                 // scale
+      {kvora.Optime(17), 0x606060, 0x100800, serif675},                // scale
+      {kvora.TXiterations, 0x606060, 0x100800, courier},               // read-out grey
+      {kvora.TXmax, 0xFFFF00, 0x403000, courier},                      // read-out yellow
+      {kvora.TXlaps, 0xFFFFFF, 0x201800, courier},                     // read-out white
+      {kvora.TXtimErr(1), 0xFF4000, 0x300000, courier},                // body 1
+      {kvora.TxMerr(2), 0x40C0FF, 0x001020, courier},                  // body 2
       {kvora.Cosmos(3), 0xFFFFFF, 0x804020, {"Georgia", 8.25, true}},  // physics
       {kvora.Command1, 0x000000, 0xFF8000, {"MS Serif", 9.75, true}},
       {kvora.LaChirp(1), 0xB0B0B0, 0x201000, {"MS Sans Serif", 8.25, false}},
@@ -217,8 +216,8 @@ TEST_F(KvoraDesign, SharedLooksCarryTheirColoursAndFonts) {
     EXPECT_FALSE(box->Border());
     EXPECT_EQ(box->Alignment(), forms::Align::Center);
   }
-  EXPECT_TRUE(kvora.Label5(19).Transparent());   // caption
-  EXPECT_FALSE(kvora.Label5(5).Transparent());   // caption on black
+  EXPECT_TRUE(kvora.Label5(19).Transparent());  // caption
+  EXPECT_FALSE(kvora.Label5(5).Transparent());  // caption on black
   EXPECT_TRUE(kvora.ChMinMax.BoxOnRight());
   EXPECT_FALSE(kvora.CHfile.BoxOnRight());
 }
@@ -258,7 +257,7 @@ TEST_F(KvoraDesign, ScaleOptionsCarryTheirExactCaptionsAndTooltips) {
     const char* tip;
   };
   const std::vector<Time> times = {
-      {0, "1 user sec = 0.01 virtual s", "1: 0.01"}, {5, "1s = 17min", "1: 1000"},
+      {0, "1 user sec = 0.01 virtual s", "1: 0.01"},  {5, "1s = 17min", "1: 1000"},
       {6, "1 user sec = 167 mins", "1: 10 000"},      {9, "1s = 4mo", "1: 10 million "},
       {14, "1 user sec = 32 kyears", "1: 1trillion"}, {17, "1s = 32 myrs", "1: 1000 trillion"},
   };
@@ -285,8 +284,7 @@ TEST_F(KvoraDesign, SampleTextsAndTooltipsAreExact) {
   EXPECT_EQ(kvora.LaChirp(0).Caption(),
             "Select Solar System option from the numbers on the left to begin. Optimal screen size 1024 x 768 - "
             "Hover mouse over stuff for quick help. ");
-  EXPECT_EQ(kvora.LaChirp(2).Caption(),
-            "General Relativity is currently not active See 'Physical Cosmology' options.");
+  EXPECT_EQ(kvora.LaChirp(2).Caption(), "General Relativity is currently not active See 'Physical Cosmology' options.");
   EXPECT_EQ(kvora.TXTp(3).ToolTipText(), "Vertical Momentum.  Expressed as km per iteration.");
   EXPECT_EQ(kvora.TXg(2).ToolTipText(), "g=m/r^[?]  Normally the ? = 2");
   EXPECT_EQ(kvora.ChHit.ToolTipText(), kvora.Chend.ToolTipText());
@@ -295,11 +293,11 @@ TEST_F(KvoraDesign, SampleTextsAndTooltipsAreExact) {
 
   // Design texts that the engine reads as settings.
   const std::vector<std::pair<const Control*, std::string>> texts = {
-      {&kvora.TXt, "15"},       {&kvora.TXender, "5"},    {&kvora.TXn, "2"},       {&kvora.Text1, "75"},
-      {&kvora.Text5, "230"},    {&kvora.Text7, "0"},      {&kvora.Text3, "12"},    {&kvora.Text6, "1"},
-      {&kvora.TXschwarz, "2.94"}, {&kvora.TXg(2), "2"},   {&kvora.TXw(2), "2"},    {&kvora.TXGspeed, "0"},
-      {&kvora.TXswitch, "2"},   {&kvora.TXran, "33333"},  {&kvora.TXTOden, "0"},   {&kvora.TXTp(4), "123456789"},
-      {&kvora.TXg(0), "400"},   {&kvora.TXg(1), "3"},     {&kvora.TxTyp, "X"},     {&kvora.TXdelay, "0.0"},
+      {&kvora.TXt, "15"},         {&kvora.TXender, "5"},   {&kvora.TXn, "2"},     {&kvora.Text1, "75"},
+      {&kvora.Text5, "230"},      {&kvora.Text7, "0"},     {&kvora.Text3, "12"},  {&kvora.Text6, "1"},
+      {&kvora.TXschwarz, "2.94"}, {&kvora.TXg(2), "2"},    {&kvora.TXw(2), "2"},  {&kvora.TXGspeed, "0"},
+      {&kvora.TXswitch, "2"},     {&kvora.TXran, "33333"}, {&kvora.TXTOden, "0"}, {&kvora.TXTp(4), "123456789"},
+      {&kvora.TXg(0), "400"},     {&kvora.TXg(1), "3"},    {&kvora.TxTyp, "X"},   {&kvora.TXdelay, "0.0"},
   };
   for (const auto& [box, text] : texts) EXPECT_EQ(box->Text(), text) << Id(*box);
   for (const auto& [box, length] : std::vector<std::pair<const Control*, int>>{
@@ -315,10 +313,10 @@ TEST_F(KvoraDesign, SampleTextsAndTooltipsAreExact) {
 // from one control or set on one too many shows up by name.
 TEST_F(KvoraDesign, EachLookFlagIsSetOnExactlyTheDesignsControls) {
   using Ids = std::set<std::string>;
-  const Ids readOuts = {"TXlaps", "TXiterations", "TXcalorb", "TXapart", "TXmax",    "TXmin",
+  const Ids readOuts = {"TXlaps", "TXiterations", "TXcalorb", "TXapart",   "TXmax",   "TXmin",
                         "TxTmax", "TxTmin",       "TXdif",    "TXperOdif", "TXperdif"};
-  const Ids bodyBoxes = {"TXtimErr(1)", "TXtimErr(2)", "TxMerr(1)",  "TxMerr(2)",  "TXvolight(1)", "TXvolight(2)",
-                         "TXmass(1)",   "TXmass(2)",   "TXrad(1)",   "TXrad(2)",   "TXspin(1)",    "TXspin(2)",
+  const Ids bodyBoxes = {"TXtimErr(1)", "TXtimErr(2)", "TxMerr(1)",  "TxMerr(2)", "TXvolight(1)", "TXvolight(2)",
+                         "TXmass(1)",   "TXmass(2)",   "TXrad(1)",   "TXrad(2)",  "TXspin(1)",    "TXspin(2)",
                          "TXspinC(1)",  "TXspinC(2)",  "TXspinT(1)", "TXspinT(2)"};
   const Ids flatBoxes = {"TXdayFreq", "TXyearFreq", "TXdelay", "TXitd", "TXgd(1)", "TXgd(2)"};
   auto join = [](std::initializer_list<Ids> parts) {
@@ -326,22 +324,21 @@ TEST_F(KvoraDesign, EachLookFlagIsSetOnExactlyTheDesignsControls) {
     for (const Ids& part : parts) all.insert(part.begin(), part.end());
     return all;
   };
-  const Ids locked = join({readOuts, bodyBoxes, flatBoxes,
-                           {"TXTOden", "TXw(0)", "TXw(1)", "TXw(2)", "TXerr", "TXbuf"}});
+  const Ids locked =
+      join({readOuts, bodyBoxes, flatBoxes, {"TXTOden", "TXw(0)", "TXw(1)", "TXw(2)", "TXerr", "TXbuf"}});
   const Ids boxesWithoutBorder = join({readOuts, bodyBoxes, flatBoxes});
-  const Ids rightAligned = {"Label7",   "La(16)",  "Label8(4)", "Label8(5)", "Label8(6)",      "Label8(7)",
-                            "Label4(1)", "Laadd",  "LaTT",      "TXdelay",   "TXitd",          "TXgd(1)",
+  const Ids rightAligned = {"Label7",    "La(16)", "Label8(4)", "Label8(5)",     "Label8(6)", "Label8(7)",
+                            "Label4(1)", "Laadd",  "LaTT",      "TXdelay",       "TXitd",     "TXgd(1)",
                             "TXgd(2)",   "LaPush", "La(4)",     "TXSpinTransfer"};
-  const Ids centred = join({readOuts,
-                            {"LaChirp(0)", "TXran",     "La(15)",    "TXg(0)",    "TXg(1)",    "TXg(2)",
-                             "TXn",        "TXw(0)",    "TXw(1)",    "TXw(2)",    "Text7",     "TXTOden",
-                             "TxTyp",      "TXender",   "TXt",       "LaLim(1)",  "LaLim(2)",  "TXerr",
-                             "TXswitch",   "TXGspeed",  "TXbuf",     "Text1",     "Text3",     "Text4",
-                             "Text5",      "Text6",     "TXschwarz", "La(6)",     "La(17)",    "LaDrift(9)",
-                             "LaDrift(10)", "LaDrift(11)", "LaDrift(12)", "LaDrift(13)", "LaDrift(14)",
-                             "LaDrift(15)", "LaDrift(16)", "LabWH(0)", "LabWH(1)", "LabWH(2)", "LabWH(3)",
-                             "LabWH(4)",   "LabWH(5)",  "Label5(3)", "Label5(4)", "Label5(11)", "Label5(12)",
-                             "Label5(14)", "Label5(15)"}});
+  const Ids centred =
+      join({readOuts,
+            {"LaChirp(0)",  "TXran",       "La(15)",      "TXg(0)",      "TXg(1)",      "TXg(2)",      "TXn",
+             "TXw(0)",      "TXw(1)",      "TXw(2)",      "Text7",       "TXTOden",     "TxTyp",       "TXender",
+             "TXt",         "LaLim(1)",    "LaLim(2)",    "TXerr",       "TXswitch",    "TXGspeed",    "TXbuf",
+             "Text1",       "Text3",       "Text4",       "Text5",       "Text6",       "TXschwarz",   "La(6)",
+             "La(17)",      "LaDrift(9)",  "LaDrift(10)", "LaDrift(11)", "LaDrift(12)", "LaDrift(13)", "LaDrift(14)",
+             "LaDrift(15)", "LaDrift(16)", "LabWH(0)",    "LabWH(1)",    "LabWH(2)",    "LabWH(3)",    "LabWH(4)",
+             "LabWH(5)",    "Label5(3)",   "Label5(4)",   "Label5(11)",  "Label5(12)",  "Label5(14)",  "Label5(15)"}});
   const Ids boxOnRight = {"CHac", "CHran", "ChNum", "Chalt", "ChMinMax", "Chswitch", "ChspinD", "Chboo", "CHspinner"};
   const Ids transparent = {
       // look "caption"
@@ -350,9 +347,9 @@ TEST_F(KvoraDesign, EachLookFlagIsSetOnExactlyTheDesignsControls) {
       "Label8(0)", "Label8(3)", "Label8(4)", "Label8(5)", "Label8(6)", "Label8(7)", "Label4(0)", "Label4(1)",
       "Label4(2)", "Label4(3)", "Label9", "La(1)", "La(3)",
       // their own colour on no background
-      "LaChirp(0)", "La(15)", "La(16)", "LabTab", "Laadd", "LaYonks", "Lamil", "LaQd", "LaQy", "Label3",
-      "Label8(1)", "Label8(2)", "La(2)", "La(4)", "La(6)", "La(17)", "LaCosmo(0)", "LaCosmo(1)", "LaCosmo(2)",
-      "LaCosmo(3)", "LaCosmo(4)", "LaCosmo(5)"};
+      "LaChirp(0)", "La(15)", "La(16)", "LabTab", "Laadd", "LaYonks", "Lamil", "LaQd", "LaQy", "Label3", "Label8(1)",
+      "Label8(2)", "La(2)", "La(4)", "La(6)", "La(17)", "LaCosmo(0)", "LaCosmo(1)", "LaCosmo(2)", "LaCosmo(3)",
+      "LaCosmo(4)", "LaCosmo(5)"};
 
   Ids gotLocked, gotFlat, gotRight, gotCentred, gotBoxRight, gotTransparent;
   for (const Control& c : kvora.Controls()) {
@@ -373,8 +370,8 @@ TEST_F(KvoraDesign, EachLookFlagIsSetOnExactlyTheDesignsControls) {
 
 TEST_F(KvoraDesign, ReadOutsShowAnXUntilAScenarioIsLoaded) {
   for (const Control* c : {&kvora.TXlaps, &kvora.TXiterations, &kvora.TXcalorb, &kvora.TXapart, &kvora.TXmax,
-                           &kvora.TXmin, &kvora.TxTmax, &kvora.TxTmin, &kvora.TXdif, &kvora.TXperOdif,
-                           &kvora.TXperdif, &kvora.TXdayFreq, &kvora.TXyearFreq, &kvora.TXerr}) {
+                           &kvora.TXmin, &kvora.TxTmax, &kvora.TxTmin, &kvora.TXdif, &kvora.TXperOdif, &kvora.TXperdif,
+                           &kvora.TXdayFreq, &kvora.TXyearFreq, &kvora.TXerr}) {
     EXPECT_EQ(c->Text(), "x") << Id(*c);
   }
   for (int k = 0; k <= 16; ++k) EXPECT_EQ(kvora.OpDist(k).Value(), 0) << k;
@@ -382,17 +379,16 @@ TEST_F(KvoraDesign, ReadOutsShowAnXUntilAScenarioIsLoaded) {
 }
 
 TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
-  std::set<std::string> window = {"ImMoon",  "LaChirp(0)", "Command1", "CDrepair", "Command3", "Label1",
-                                  "Label7",  "Fra12",      "FraDrift", "FraDist",  "FraTime",  "Frame1",
-                                  "FraSpin", "FraCosmo",   "LaChirp(1)",
+  std::set<std::string> window = {"ImMoon", "LaChirp(0)", "Command1", "CDrepair", "Command3", "Label1", "Label7",
+                                  "Fra12", "FraDrift", "FraDist", "FraTime", "Frame1", "FraSpin", "FraCosmo",
+                                  "LaChirp(1)",
                                   // lying over the "Time Scale" panel
                                   "Chuser", "ChReset", "Chender", "TXender"};
   for (int k = 1; k <= 33; ++k) window.insert("CDp(" + std::to_string(k) + ")");
   EXPECT_EQ(ShownIn(nullptr), window);
 
-  EXPECT_EQ(ShownIn(&kvora.FraSpin),
-            (std::set<std::string>{"Label3", "Cosmos(0)", "Cosmos(1)", "Cosmos(3)", "LVLV", "LaLim(1)", "LaLim(2)",
-                                   "ChDist", "TXdelay"}));
+  EXPECT_EQ(ShownIn(&kvora.FraSpin), (std::set<std::string>{"Label3", "Cosmos(0)", "Cosmos(1)", "Cosmos(3)", "LVLV",
+                                                            "LaLim(1)", "LaLim(2)", "ChDist", "TXdelay"}));
   EXPECT_EQ(ShownIn(&kvora.FraCosmo),
             (std::set<std::string>{"CDwww(0)", "CDwww(1)", "CDwww(2)", "CDwww(4)", "CDwww(5)"}));
 
@@ -407,15 +403,17 @@ TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
 
 TEST_F(KvoraDesign, ControlsThatNothingEverShowsAreHidden) {
   std::vector<const Control*> never = {
-      &kvora.CDp(0),  &kvora.CDp(34),  &kvora.CDp(35),   &kvora.CDp(36),     &kvora.CDp(37),     &kvora.Command2,
-      &kvora.Optime(18), &kvora.LaDrift(0), &kvora.TXran, &kvora.CHran,     &kvora.TXn,         &kvora.TXg(0),
-      &kvora.TXg(1),  &kvora.TXw(0),   &kvora.TXw(1),    &kvora.Text7,       &kvora.La(8),       &kvora.La(15),
-      &kvora.La(16),  &kvora.TxTyp,    &kvora.TXora,     &kvora.TXblue,      &kvora.TXgreen,     &kvora.TXwhite,
-      &kvora.ImSun,   &kvora.Cosmos(2), &kvora.Cosmos(4), &kvora.Cosmos(5),  &kvora.LaCosmo(2),  &kvora.LaCosmo(4),
-      &kvora.LaCosmo(5), &kvora.TXdark, &kvora.TXyield,  &kvora.TXSpinTransfer, &kvora.CHspinner, &kvora.CDwww(3),
-      &kvora.LaPush,  &kvora.OptBodies(0), &kvora.OptBodies(1), &kvora.TXminors, &kvora.Text1,  &kvora.Text4,
-      &kvora.Text5,   &kvora.TXg(2),   &kvora.TXschwarz, &kvora.La(2),       &kvora.La(4),       &kvora.La(6),
-      &kvora.La(17),  &kvora.Label5(7), &kvora.Label5(8),
+      &kvora.CDp(0),     &kvora.CDp(34),    &kvora.CDp(35),      &kvora.CDp(36),        &kvora.CDp(37),
+      &kvora.Command2,   &kvora.Optime(18), &kvora.LaDrift(0),   &kvora.TXran,          &kvora.CHran,
+      &kvora.TXn,        &kvora.TXg(0),     &kvora.TXg(1),       &kvora.TXw(0),         &kvora.TXw(1),
+      &kvora.Text7,      &kvora.La(8),      &kvora.La(15),       &kvora.La(16),         &kvora.TxTyp,
+      &kvora.TXora,      &kvora.TXblue,     &kvora.TXgreen,      &kvora.TXwhite,        &kvora.ImSun,
+      &kvora.Cosmos(2),  &kvora.Cosmos(4),  &kvora.Cosmos(5),    &kvora.LaCosmo(2),     &kvora.LaCosmo(4),
+      &kvora.LaCosmo(5), &kvora.TXdark,     &kvora.TXyield,      &kvora.TXSpinTransfer, &kvora.CHspinner,
+      &kvora.CDwww(3),   &kvora.LaPush,     &kvora.OptBodies(0), &kvora.OptBodies(1),   &kvora.TXminors,
+      &kvora.Text1,      &kvora.Text4,      &kvora.Text5,        &kvora.TXg(2),         &kvora.TXschwarz,
+      &kvora.La(2),      &kvora.La(4),      &kvora.La(6),        &kvora.La(17),         &kvora.Label5(7),
+      &kvora.Label5(8),
   };
   for (const Control* c : never) EXPECT_FALSE(Shown(*c)) << Id(*c);
   // The spin rows are hidden until "Spin Data"; the three rows above them are not.
@@ -431,8 +429,8 @@ TEST_F(KvoraDesign, ControlsThatNothingEverShowsAreHidden) {
 }
 
 TEST_F(KvoraDesign, OnlyTheDesignsTicksAndSelectionsAreSet) {
-  const std::map<std::string, int> set = {{"Cosmos(0)", 1}, {"ChReset", 1}, {"Chender", 1},   {"ChMinMax", 1},
-                                          {"CHfile", 1},    {"Chswitch", 1}, {"CHspinner", 1}, {"Chon", 2},
+  const std::map<std::string, int> set = {{"Cosmos(0)", 1}, {"ChReset", 1},     {"Chender", 1},   {"ChMinMax", 1},
+                                          {"CHfile", 1},    {"Chswitch", 1},    {"CHspinner", 1}, {"Chon", 2},
                                           {"Optim(3)", 1},  {"OptBodies(0)", 1}};
   std::map<std::string, int> got;
   for (const Control& c : kvora.Controls()) {
@@ -494,16 +492,16 @@ TEST_F(KvoraDesign, GivenPositionsAreKept) {
     Rect at;
   };
   const std::vector<Place> table = {
-      {kvora.Fra12, {0, 7920, 2055, 3135}},        {kvora.FraDrift, {2160, 9000, 2175, 2055}},
-      {kvora.FraDist, {4440, 9000, 3015, 2055}},   {kvora.FraTime, {7560, 9000, 4935, 2055}},
-      {kvora.Frame1, {12600, 9000, 2655, 2055}},   {kvora.FraTi, {600, 210, 1995, 330}},
-      {kvora.FraMil, {999, 960, 2505, 225}},       {kvora.FraYear, {60, 1425, 2565, 585}},
-      {kvora.FraSpin, {12600, 360, 2700, 1665}},   {kvora.FraCosmo, {12600, 2040, 2700, 5505}},
-      {kvora.FrameGD, {0, 240, 2655, 3930}},       {kvora.FrameRing, {0, 1560, 2055, 4635}},
-      {kvora.Frame4, {0, 6120, 2055, 1755}},       {kvora.Frame5, {10440, 7200, 2055, 255}},
-      {kvora.Frame2, {4800, 0, 1095, 495}},        {kvora.ImMoon, {2760, 1080, 9750, 6600}},
-      {kvora.ImSun, {7800, 6240, 300, 300}},       {kvora.Command1, {45, 45, 375, 375}},
-      {kvora.Command5, {960, 45, 840, 375}},       {kvora.LaChirp(0), {3240, 600, 8895, 2175}},
+      {kvora.Fra12, {0, 7920, 2055, 3135}},          {kvora.FraDrift, {2160, 9000, 2175, 2055}},
+      {kvora.FraDist, {4440, 9000, 3015, 2055}},     {kvora.FraTime, {7560, 9000, 4935, 2055}},
+      {kvora.Frame1, {12600, 9000, 2655, 2055}},     {kvora.FraTi, {600, 210, 1995, 330}},
+      {kvora.FraMil, {999, 960, 2505, 225}},         {kvora.FraYear, {60, 1425, 2565, 585}},
+      {kvora.FraSpin, {12600, 360, 2700, 1665}},     {kvora.FraCosmo, {12600, 2040, 2700, 5505}},
+      {kvora.FrameGD, {0, 240, 2655, 3930}},         {kvora.FrameRing, {0, 1560, 2055, 4635}},
+      {kvora.Frame4, {0, 6120, 2055, 1755}},         {kvora.Frame5, {10440, 7200, 2055, 255}},
+      {kvora.Frame2, {4800, 0, 1095, 495}},          {kvora.ImMoon, {2760, 1080, 9750, 6600}},
+      {kvora.ImSun, {7800, 6240, 300, 300}},         {kvora.Command1, {45, 45, 375, 375}},
+      {kvora.Command5, {960, 45, 840, 375}},         {kvora.LaChirp(0), {3240, 600, 8895, 2175}},
       {kvora.LaChirp(1), {12600, 7560, 2700, 1455}}, {kvora.LaQuart, {45, 240, 105, 45}},
       {kvora.Label2, {90, 840, 1460, 525}},
   };
@@ -514,9 +512,13 @@ TEST_F(KvoraDesign, GivenPositionsAreKept) {
     EXPECT_EQ(r.width, p.at.width) << Id(p.control);
     EXPECT_EQ(r.height, p.at.height) << Id(p.control);
   }
-  for (const auto& [c, left, top] : std::vector<std::tuple<const Control*, double, double>>{
-           {&kvora.Chuser, 9600, 9015}, {&kvora.ChReset, 10920, 10620}, {&kvora.Chender, 10920, 10815},
-           {&kvora.TXender, 11880, 10800}, {&kvora.Text7, 16515, -1}, {&kvora.La(8), 16560, -1}}) {
+  for (const auto& [c, left, top] :
+       std::vector<std::tuple<const Control*, double, double>>{{&kvora.Chuser, 9600, 9015},
+                                                               {&kvora.ChReset, 10920, 10620},
+                                                               {&kvora.Chender, 10920, 10815},
+                                                               {&kvora.TXender, 11880, 10800},
+                                                               {&kvora.Text7, 16515, -1},
+                                                               {&kvora.La(8), 16560, -1}}) {
     EXPECT_EQ(c->Left(), left) << Id(*c);
     if (top >= 0) {
       EXPECT_EQ(c->Top(), top) << Id(*c);
@@ -572,9 +574,9 @@ TEST_F(KvoraDesign, ControlsLieInTheirRegionsOfTheWindow) {
       drawingArea{2640, 0, 9960, 9000};
   for (int k = 1; k <= 17; ++k) EXPECT_TRUE(scenariosLeft.Contains(OnWindow(kvora.CDp(k)))) << k;
   for (int k = 18; k <= 37; ++k) EXPECT_TRUE(scenariosBottom.Contains(OnWindow(kvora.CDp(k)))) << k;
-  for (const Control* c : {&kvora.FrameRing, &kvora.Frame4, &kvora.Fra12, &kvora.Command1, &kvora.Command3,
-                           &kvora.Command4, &kvora.CDrepair, &kvora.Label1, &kvora.Label7, &kvora.CHac, &kvora.TXran,
-                           &kvora.CHran}) {
+  for (const Control* c :
+       {&kvora.FrameRing, &kvora.Frame4, &kvora.Fra12, &kvora.Command1, &kvora.Command3, &kvora.Command4,
+        &kvora.CDrepair, &kvora.Label1, &kvora.Label7, &kvora.CHac, &kvora.TXran, &kvora.CHran}) {
     EXPECT_TRUE(leftColumn.Contains(OnWindow(*c))) << Id(*c);
   }
   for (const Control* c : {&kvora.FraDrift, &kvora.FraDist, &kvora.FraTime, &kvora.Frame1}) {
@@ -588,10 +590,10 @@ TEST_F(KvoraDesign, ControlsLieInTheirRegionsOfTheWindow) {
   for (const Control& c : kvora.Controls()) {
     const Control* top = &c;
     while (top->Container() != nullptr) top = top->Container();
-    const bool editor = top == &kvora.Frame2 || c.Name() == "TXTp" || c.Name() == "Label6" || c.Name() == "Hsp" ||
-                        Id(c) == "La(0)" || Id(c) == "La(16)" ||
-                        std::set<std::string>{"TXTOden", "Qui", "Chon", "LabTab", "TxTyp", "Shark", "Command5"}.count(
-                            c.Name()) != 0;
+    const bool editor =
+        top == &kvora.Frame2 || c.Name() == "TXTp" || c.Name() == "Label6" || c.Name() == "Hsp" || Id(c) == "La(0)" ||
+        Id(c) == "La(16)" ||
+        std::set<std::string>{"TXTOden", "Qui", "Chon", "LabTab", "TxTyp", "Shark", "Command5"}.count(c.Name()) != 0;
     if (editor) {
       EXPECT_TRUE(editorStrip.Contains(OnWindow(c))) << Id(c);
     }

@@ -23,10 +23,9 @@ struct Segment {
 // other days). Orbit 2 mixes 1.5 s steps (half seconds), 15 s steps and the fine
 // options around two clicks. Orbit 3 is untouched.
 const Segment kScript[] = {
-    {3, 1, 1, false}, {3, 2, 2, false}, {3, 3, 3, true},  {3, 4, 1, false}, {2, 4, 6, false},
-    {3, 1, 1, false}, {4, 2, 3, true},  {2, 3, 7, false}, {5, 3, 2, false}, {1, 4, 5, true},
-    {3, 4, 4, false}, {3, 1, 2, false}, {4, 2, 3, false}, {0, 3, 9, false}, {4, 4, 1, false},
-    {3, 1, 1, false},
+    {3, 1, 1, false}, {3, 2, 2, false}, {3, 3, 3, true},  {3, 4, 1, false}, {2, 4, 6, false}, {3, 1, 1, false},
+    {4, 2, 3, true},  {2, 3, 7, false}, {5, 3, 2, false}, {1, 4, 5, true},  {3, 4, 4, false}, {3, 1, 2, false},
+    {4, 2, 3, false}, {0, 3, 9, false}, {4, 4, 1, false}, {3, 1, 1, false},
 };
 
 // What the period bookkeeping holds after each completed orbit.
@@ -46,8 +45,8 @@ std::vector<Bookkeeping> Play(StepRig& rig, bool clicks) {
       EXPECT_TRUE(rig.Step());
       const state::ModQeb& m = rig.m;
       if (m.OrbitCount > static_cast<double>(orbits.size())) {
-        orbits.push_back({m.OrbitStartDays, m.OrbitStartYears, m.PeriodSumDays, m.PeriodSumYears,
-                          m.PeriodDaysLast, m.PeriodYearsLast, m.PeriodDaysAvg, m.PeriodYearsAvg});
+        orbits.push_back({m.OrbitStartDays, m.OrbitStartYears, m.PeriodSumDays, m.PeriodSumYears, m.PeriodDaysLast,
+                          m.PeriodYearsLast, m.PeriodDaysAvg, m.PeriodYearsAvg});
       }
     }
     if (clicks && s.click) rig.sim.Click(rig.f.LaTime);

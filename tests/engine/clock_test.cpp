@@ -11,7 +11,6 @@ constexpr double kSecondsPerYear = 31558118.4;
 
 class ClockTest : public testing_support::SimTest {
  protected:
-
   void TimeOption(int k) {
     f.Optime(18).SetValue(1);
     f.Optime(k).SetValue(1);
@@ -152,11 +151,8 @@ TEST_F(ClockTest, HeavyBodiesGetTheirEventHorizon) {
     const char* schwarz;
     const char* radius;
   } cases[] = {
-      {36, "2.94", "105.84"},
-      {29, "2.94", "85.26"},
-      {2.6, "2.94", "kept"},  // not strictly above the limit
-      {2.61, "2.94", "7.67"},
-      {10, "abc", "0.00"},
+      {36, "2.94", "105.84"}, {29, "2.94", "85.26"}, {2.6, "2.94", "kept"},  // not strictly above the limit
+      {2.61, "2.94", "7.67"}, {10, "abc", "0.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mass);

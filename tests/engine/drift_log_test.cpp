@@ -98,9 +98,7 @@ struct LoggingSim {
 
 class DriftLog : public ::testing::Test, public LoggingSim {};
 
-TEST_F(DriftLog, TheFileLivesInTheProgramsFolder) {
-  EXPECT_EQ(sim.state.DriftFile, LogPath().string());
-}
+TEST_F(DriftLog, TheFileLivesInTheProgramsFolder) { EXPECT_EQ(sim.state.DriftFile, LogPath().string()); }
 
 TEST_F(DriftLog, FirstOrbitEmptiesTheFileAndWritesTheHeader) {
   std::ofstream(LogPath(), std::ios::binary) << "an older run's log\r\n";
@@ -146,8 +144,7 @@ TEST_F(DriftLog, WorkedRecordOfOrbitThree) {
   const std::size_t r1 = lines.size() - 4;
   EXPECT_EQ(lines[r1], std::string(29, ' ') + "  Orbit # 3 drift ");
   EXPECT_EQ(lines[r1].size(), 47u);
-  EXPECT_EQ(lines[r1 + 1],
-            "min km         147098290.5             |       152098232.25              km max ");
+  EXPECT_EQ(lines[r1 + 1], "min km         147098290.5             |       152098232.25              km max ");
   EXPECT_EQ(lines[r1 + 1].size(), 80u);
   EXPECT_EQ(lines[r1 + 2].size(), 79u);
   EXPECT_EQ(lines[r1 + 3], kRule);
@@ -163,8 +160,7 @@ TEST_F(DriftLog, WorkedDriftLine) {
   EXPECT_EQ(sim.state.MiKmZap, Column(16, ".", 14));  // a zero distance: the point alone
   const std::vector<std::string> lines = Lines();
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines[lines.size() - 2],
-            "min dif             -123.45            |               0.               dif max");
+  EXPECT_EQ(lines[lines.size() - 2], "min dif             -123.45            |               0.               dif max");
 }
 
 TEST_F(DriftLog, BlankingKeepsTheWidthAndThePoint) {
@@ -230,8 +226,8 @@ TEST_F(DriftLog, TimeScaleChangesGoIntoTheHeaderOrTheRecordOnce) {
   sim.state.TimeRateLog = change;
   Orbit(1, 69000000, 70000000);
   std::vector<std::string> lines = Lines();
-  EXPECT_EQ(lines[2], change);                                         // as H3
-  EXPECT_EQ(lines[5].substr(0, 8), "min km  ");                         // no R2
+  EXPECT_EQ(lines[2], change);                   // as H3
+  EXPECT_EQ(lines[5].substr(0, 8), "min km  ");  // no R2
   EXPECT_TRUE(sim.state.TimeRateLog.empty());
 
   Orbit(2, 69000000, 70000000);
@@ -525,6 +521,5 @@ TEST(DriftLogFile, AWriteTheDiskRefusesIsReportedAndNothingIsRemoved) {
   EXPECT_FALSE(engine::AppendToFile(link.string(), "a record\r\n", engine::DiskSink()));
   EXPECT_TRUE(fs::is_symlink(link));
 }
-
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 
 class RunStartTest : public testing_support::SimTest {
  protected:
-
   void Go() { f.Command2.SetValue(1); }
 };
 
@@ -61,7 +60,7 @@ TEST_F(RunStartTest, SettingsAreRoundedHalfToEvenAndBoundedTo16Bits) {
     const char* text;
     int16_t expected;
   } cases[] = {
-      {"2.5", 2}, {"3.5", 4}, {"12abc", 12}, {"abc", 0}, {"-7", -7},
+      {"2.5", 2},     {"3.5", 4},       {"12abc", 12},      {"abc", 0},   {"-7", -7},
       {"1e6", 32767}, {"-1e6", -32768}, {"32767.5", 32767}, {"1e999", 0},
   };
   for (const auto& c : cases) {
@@ -94,7 +93,7 @@ TEST_F(RunStartTest, StepRateIsReadTolerantlyAndKeptInTheTimersRange) {
     const char* text;
     int interval;  // the timer had 33 ms before
   } cases[] = {
-      {"15.5", 16}, {"14.5", 14}, {"500", 500}, {"40 ms", 40}, {"abc", 1},
+      {"15.5", 16}, {"14.5", 14}, {"500", 500},     {"40 ms", 40}, {"abc", 1},
       {"0", 1},     {"-3", 1},    {"70000", 65535}, {"1e999", 33},
   };
   for (const auto& c : cases) {

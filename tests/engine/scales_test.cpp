@@ -10,7 +10,6 @@ namespace {
 
 class DistanceScaleTest : public testing_support::SimTest {
  protected:
-
   // Selects option k as code does, first moving off it so that the selection is a change.
   void Select(int k) {
     f.OpDist(k == 0 ? 1 : 0).SetValue(1);
@@ -22,8 +21,8 @@ struct ScaleRow {
   int k;
   const char* caption;
   double kmPerTwip;
-  double a, b;            // divisors of the origin; 0 for option 0
-  double nearX, nearY;    // where km 0 lies, to two decimals
+  double a, b;          // divisors of the origin; 0 for option 0
+  double nearX, nearY;  // where km 0 lies, to two decimals
 };
 
 // Each caption states 15 twips (one pixel) of the option's km per twip.

@@ -78,8 +78,7 @@ TEST_F(SpeedLimit, SignReadOutsAndNotesByCase) {
     const char* notePrefix;
   };
   const Case cases[] = {
-      {"slowing down keeps its velocity", 0.5, 0.4, 0.4, "<0", kDarkRed,
-       "Special Relativity effectively zero. "},
+      {"slowing down keeps its velocity", 0.5, 0.4, 0.4, "<0", kDarkRed, "Special Relativity effectively zero. "},
       {"no change of speed", 0.25, 0.25, 0.25, "~", kOrange,
        "Special Relativity close to zero. Newton vs Einstein velocity difference ="},
       {"at rest", 0.2, 0, 0, "0", kDarkRed, "Special Relativity effectively zero. "},

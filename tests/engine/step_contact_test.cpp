@@ -23,8 +23,8 @@ class StepContact : public StepTest {
 
 TEST_F(StepContact, EachBodyIsPushedAwayByHalfTheOthersMass) {
   Step();
-  EXPECT_EQ(m.VelX[2], 0.5 * kEarth);   // the Moon away from the Earth
-  EXPECT_EQ(m.VelX[1], -0.5 * kMoon);   // the Earth away from the Moon
+  EXPECT_EQ(m.VelX[2], 0.5 * kEarth);  // the Moon away from the Earth
+  EXPECT_EQ(m.VelX[1], -0.5 * kMoon);  // the Earth away from the Moon
   EXPECT_EQ(m.ImpactFlag, 6);
   EXPECT_EQ(f.Text6.Text(), "2");
   EXPECT_EQ(f.LaChirp(1).Caption(), "Bodies have impacted.");

@@ -33,8 +33,8 @@ TEST_F(StepDrawing, TrackColourAlternatesWithTheOrbitWhenAsked) {
     double orbits;
     bool dark;
   };
-  for (const Case& c : {Case{0, 0, false}, Case{0, 1, false}, Case{1, 0, false}, Case{1, 1, true},
-                        Case{1, 2, false}, Case{1, 3, true}}) {
+  for (const Case& c : {Case{0, 0, false}, Case{0, 1, false}, Case{1, 0, false}, Case{1, 1, true}, Case{1, 2, false},
+                        Case{1, 3, true}}) {
     StepRig run;
     run.Place(1, -100000, 20000);
     run.Place(2, 150000, -30000);

@@ -36,7 +36,7 @@ class StepEarthMoon : public StepTest {
 TEST_F(StepEarthMoon, CompletesTwoOrbitsAroundTheEarth) {
   // The period of the Kepler ellipse through the start state, in steps (vis-viva).
   const double mu = m.GravConst * (3.003344E-06 + 3.67511E-08);  // km^3 per base iteration^2
-  const double v = (1.75422E-06 + 0.0001433549);                  // km per base iteration
+  const double v = (1.75422E-06 + 0.0001433549);                 // km per base iteration
   const double a = 1 / (2 / 406700.0 - v * v / mu);
   const double periodSteps = 2 * M_PI * std::sqrt(a * a * a / mu) / m.TimeScale;
   ASSERT_NEAR(periodSteps, 15750, 50);  // about 27.3 days

@@ -61,10 +61,10 @@ TEST_F(StepEdges, OnlyAnErrorAboveTheLimitEndsTheRun) {
     float code;
   };
   const Case cases[] = {
-      {1, Exact(err), 0},                              // equal: goes on
-      {1, Exact(std::nextafter(err, 0.0)), 99},        // just below it: ends
-      {0, "0", 0},                                     // unticked: never
-      {1, "no number", 99},                            // reads as 0
+      {1, Exact(err), 0},                        // equal: goes on
+      {1, Exact(std::nextafter(err, 0.0)), 99},  // just below it: ends
+      {0, "0", 0},                               // unticked: never
+      {1, "no number", 99},                      // reads as 0
   };
   for (const Case& c : cases) {
     StepRig run;
@@ -89,8 +89,8 @@ TEST_F(StepEdges, AtTheEdgeTheScaleStepsToACoarserOption) {
     int after;
     const char* caption;
   };
-  const Case cases[] = {{5, 6, "1 px = 15mkm"},  {12, 4, "1 px = 150kkm"}, {0, 1, "1 px = 150km"},
-                        {7, 8, "1 px = 1500mkm"}, {9, 1, "1 px = 150km"},  {15, 7, "1 px = 150mkm"}};
+  const Case cases[] = {{5, 6, "1 px = 15mkm"},   {12, 4, "1 px = 150kkm"}, {0, 1, "1 px = 150km"},
+                        {7, 8, "1 px = 1500mkm"}, {9, 1, "1 px = 150km"},   {15, 7, "1 px = 150mkm"}};
   for (const Case& c : cases) {
     StepRig run;
     PastTheRightEdge(run, c.before);
@@ -109,8 +109,7 @@ TEST_F(StepEdges, AtTheEdgeTheScaleStepsToACoarserOption) {
     EXPECT_EQ(clicks, std::vector<int>{c.after}) << c.before;
     EXPECT_EQ(codeDuringClick, 55) << "the handler runs inside the pass, before the code is set";
     EXPECT_EQ(run.m.EventCode, 11) << c.before;
-    EXPECT_EQ(run.f.LaChirp(1).Caption(), std::string("Distance scale has changed to \r") + c.caption)
-        << c.before;
+    EXPECT_EQ(run.f.LaChirp(1).Caption(), std::string("Distance scale has changed to \r") + c.caption) << c.before;
     EXPECT_EQ(run.f.LaChirp(1).ForeColor(), run.f.TXerr.ForeColor());
     EXPECT_EQ(run.f.LaChirp(1).BackColor(), run.f.TXerr.BackColor());
     EXPECT_EQ(run.f.surface.Point(15000, 11000), 0) << "the surface is cleared";
@@ -169,11 +168,8 @@ TEST_F(StepEdges, EachEdgeHasItsTestAndItsReturnValue) {
   const Case cases[] = {
       {2640, 0, 2640, 0, false},          // exactly on the left and top edge: inside
       {12600, 9000, 12600, 9000, false},  // exactly on the right and bottom edge: inside
-      {2639.5, 4000, 2650, 4000, true},
-      {12600.5, 4000, 12570, 4000, true},
-      {5000, -0.5, 5000, 530, true},
-      {5000, 9000.5, 5000, 8970, true},
-      {2000, -100, 2650, 530, true},  // past two edges at once: both put back
+      {2639.5, 4000, 2650, 4000, true},  {12600.5, 4000, 12570, 4000, true}, {5000, -0.5, 5000, 530, true},
+      {5000, 9000.5, 5000, 8970, true},  {2000, -100, 2650, 530, true},  // past two edges at once: both put back
   };
   for (const Case& c : cases) {
     StepRig run;

@@ -20,12 +20,23 @@ namespace step_testing {
 struct ScaleRow {
   double kmPerTwip, a, b;
 };
-inline constexpr ScaleRow kScales[17] = {
-    {1, 0, 0},          {10, 2.22, 2.75},       {100, 2.02, 2.5},        {1000, 2.002, 2.47},
-    {1e4, 2.0002, 2.467}, {1e5, 2.00002, 2.465}, {1e6, 2.000002, 2.465},  {1e7, 2.0000002, 2.465},
-    {1e8, 2.00000002, 2.465}, {2, 4, 5},        {20, 2.1, 2.6},          {200, 2.01, 2.55},
-    {2000, 2.001, 2.5}, {20000, 2.00002, 2.465}, {200000, 2.00003, 2.465}, {2e6, 2.000003, 2.465},
-    {2e7, 2.0000003, 2.465}};
+inline constexpr ScaleRow kScales[17] = {{1, 0, 0},
+                                         {10, 2.22, 2.75},
+                                         {100, 2.02, 2.5},
+                                         {1000, 2.002, 2.47},
+                                         {1e4, 2.0002, 2.467},
+                                         {1e5, 2.00002, 2.465},
+                                         {1e6, 2.000002, 2.465},
+                                         {1e7, 2.0000002, 2.465},
+                                         {1e8, 2.00000002, 2.465},
+                                         {2, 4, 5},
+                                         {20, 2.1, 2.6},
+                                         {200, 2.01, 2.55},
+                                         {2000, 2.001, 2.5},
+                                         {20000, 2.00002, 2.465},
+                                         {200000, 2.00003, 2.465},
+                                         {2e6, 2.000003, 2.465},
+                                         {2e7, 2.0000003, 2.465}};
 
 // The simulator and the helpers; a test fixture below, and usable on its own where a
 // test needs several fresh runs.
@@ -106,9 +117,7 @@ class StepRig {
   // Screen x and y in twips of a point in km at the current scale.
   double SX(double km) const { return km / m.KmPerTwip + m.OriginX; }
   double SY(double km) const { return km / m.KmPerTwip + m.OriginY; }
-  int64_t PixelAtKm(double x, double y) const {
-    return f.surface.Point(std::floor(SX(x)), std::floor(SY(y)));
-  }
+  int64_t PixelAtKm(double x, double y) const { return f.surface.Point(std::floor(SX(x)), std::floor(SY(y))); }
 
   // Body 2 in quadrant q as seen from body 1 at (0, 0) (screen y grows downwards):
   // 1 right and above, 2 left and above, 3 left and below, 4 right and below.

@@ -103,8 +103,8 @@ TEST_F(StepGravity, ThePlanetoidFactorLeavesHigherBodiesWithoutGravity) {
   Place(2, 5000, 0, 0, 0, 1e-6);
   f.TXw(2).SetText("1");
   Step();
-  EXPECT_EQ(m.VelX[1], 0);   // body 2 exerts none
-  EXPECT_LT(m.VelX[2], 0);   // body 1 still pulls
+  EXPECT_EQ(m.VelX[1], 0);  // body 2 exerts none
+  EXPECT_LT(m.VelX[2], 0);  // body 1 still pulls
 }
 
 class StepDelay : public StepTest {
@@ -191,7 +191,7 @@ TEST_F(StepShortDelay, TemporalBuffersUntilTheHistoryReachesBack) {
   ASSERT_TRUE(Step());  // HistIndex 5: row 2, written by the first step
   EXPECT_FALSE(f.TXbuf.Visible());
   EXPECT_EQ(m.GravOriginX[2], 150);
-  EXPECT_EQ(m.GravOriginY[2], 0);   // where body 2 stood before the first step moved it
+  EXPECT_EQ(m.GravOriginY[2], 0);  // where body 2 stood before the first step moved it
   EXPECT_EQ(m.GravOriginY[1], 0);
   EXPECT_EQ(m.PosY[2], -4);
   EXPECT_EQ(m.GravScreenX[2], std::floor(150 / m.KmPerTwip + m.OriginX));

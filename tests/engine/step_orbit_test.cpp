@@ -152,7 +152,9 @@ TEST_F(StepOrbit, FirstHalfOrbitShowsTheElapsedTimeLastShown) {
 class StepPause : public StepOrbit {
  protected:
   int presses = 0;
-  StepPause() { f.Command5.onClick = [this] { ++presses; }; }
+  StepPause() {
+    f.Command5.onClick = [this] { ++presses; };
+  }
 };
 
 TEST_F(StepPause, PausesAtTheOrbitAndEndsTheStepAtOnce) {
@@ -164,11 +166,11 @@ TEST_F(StepPause, PausesAtTheOrbitAndEndsTheStepAtOnce) {
   ASSERT_TRUE(Step());
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(m.PauseAtOrbit, 2);
-  EXPECT_EQ(m.Iterations, 5);                // counted itself
-  EXPECT_EQ(f.TXlaps.Text(), "1");           // and its read-outs
-  EXPECT_EQ(m.HistIndex, histIndex);         // but no history row,
-  EXPECT_EQ(m.PosX[2], 1000);                // no move,
-  EXPECT_EQ(m.TickStatus, "ok");             // and the status of the previous step
+  EXPECT_EQ(m.Iterations, 5);         // counted itself
+  EXPECT_EQ(f.TXlaps.Text(), "1");    // and its read-outs
+  EXPECT_EQ(m.HistIndex, histIndex);  // but no history row,
+  EXPECT_EQ(m.PosX[2], 1000);         // no move,
+  EXPECT_EQ(m.TickStatus, "ok");      // and the status of the previous step
   EXPECT_EQ(m.PrevQuadrant, 1);
 
   Walk({2, 3, 4, 1});

@@ -144,8 +144,7 @@ TEST_F(StepSettings, BodyReadoutsShowSpeedMassAndSpin) {
   EXPECT_EQ(f.TXspin(1).Text(), "0.00100000000000");
   const double edge = std::abs(6.28318530717958 * 0.001 * 6378 * (100000 / 1500.0) / 299792.458) * 100;
   EXPECT_EQ(f.TXspinC(1).Text(), engine::readouts::SurfaceSpeed(edge));
-  EXPECT_EQ(f.TXspinT(1).Text(),
-            engine::readouts::SurfaceSpeed(speed + edge));
+  EXPECT_EQ(f.TXspinT(1).Text(), engine::readouts::SurfaceSpeed(speed + edge));
 }
 
 TEST_F(StepSettings, TheSpinEdgeSpeedCarriesTheTimeScale) {
@@ -197,7 +196,7 @@ TEST_F(StepSettings, TheTolvanTheoryMovesMassOfABodyFasterThanLightToTheCentre) 
   EXPECT_EQ(m.Mass[2], 0);
   EXPECT_DOUBLE_EQ(m.Mass[0], 0.5);
   EXPECT_EQ(m.DecayedMass, m.Mass[0]);
-  EXPECT_EQ(m.Mass[1], 2);  // body 1 is slower than light
+  EXPECT_EQ(m.Mass[1], 2);                            // body 1 is slower than light
   EXPECT_EQ(f.TXmass(2).Text(), "0.50000000000000");  // shown before the decay ...
   Step();
   EXPECT_EQ(f.TXmass(2).Text(), "0.00000000000000");  // ... and in the next step
@@ -222,10 +221,8 @@ TEST_F(StepSettings, AfterTheTolvanTheoryActsTheEdgeSpeedLacksTheTimeScale) {
   // (The speed limit's spin transfer of the same theory turns the spin again after the read-outs.)
   const double edge = std::abs(m.TwoPi * newSpin * 1000 * m.IterPerSec / m.LightSpeed);
   EXPECT_EQ(f.TXspinC(2).Text(), engine::readouts::SurfaceSpeed(edge));
-  EXPECT_EQ(f.TXspinT(2).Text(),
-            engine::readouts::SurfaceSpeed(speed + edge));
-  EXPECT_NE(f.TXspinC(2).Text(),
-            engine::readouts::SurfaceSpeed(edge * m.TimeScale));
+  EXPECT_EQ(f.TXspinT(2).Text(), engine::readouts::SurfaceSpeed(speed + edge));
+  EXPECT_NE(f.TXspinC(2).Text(), engine::readouts::SurfaceSpeed(edge * m.TimeScale));
 }
 
 TEST_F(StepSettings, TheLoopsGoNoFurtherThanSlot2) {

@@ -149,7 +149,7 @@ TEST_F(SurfaceRing, LayerCountIsRoundedBeforeItIsCapped) {
     int layers;
     const char* textAfter;  // rewritten only when the rounded count exceeds six
   } cases[] = {{"6.4", 6, "6.4"}, {"6.5", 6, "6.5"}, {"6.6", 6, "6"}, {"2.5", 2, "2.5"},
-               {"3.5", 4, "3.5"}, {"1e9", 6, "6"}, {"-3", 0, "-3"}};
+               {"3.5", 4, "3.5"}, {"1e9", 6, "6"},   {"-3", 0, "-3"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     sim.state.SurfY[2] = {};
@@ -175,8 +175,7 @@ TEST_F(SurfaceRing, TheAngleWrapsOncePerCall) {
     double angle, rate, expected;
   };
   const double turn = 6.28318530717958;
-  for (const Case& c : {Case{6.2, 0.2, 6.4 - turn}, Case{0.1, -0.3, -0.2 + turn},
-                        Case{0, 2 * turn + 1, turn + 1}}) {
+  for (const Case& c : {Case{6.2, 0.2, 6.4 - turn}, Case{0.1, -0.3, -0.2 + turn}, Case{0, 2 * turn + 1, turn + 1}}) {
     sim.state.SpinAngle[2] = c.angle;
     sim.state.SpinRate[2] = c.rate;
     sim.engine.DrawSurfaceRing(2);

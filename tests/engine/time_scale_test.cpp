@@ -14,7 +14,6 @@ namespace {
 
 class TimeScaleTest : public testing_support::SimTest {
  protected:
-
   // Selects option k as the scenario loader does: the hidden option 18 first, so that
   // k is always a change.
   void Select(int k) {
@@ -73,8 +72,8 @@ struct StepRow {
 };
 
 const StepRow kSteps[] = {
-    {0, "0.00015", false},    {1, "0.00150", false},        {2, "0.01500", false},
-    {3, "0.15000", false},    {4, "1.50000", false},        {5, "15.00000", false},
+    {0, "0.00015", false},        {1, "0.00150", false},        {2, "0.01500", false},
+    {3, "0.15000", false},        {4, "1.50000", false},        {5, "15.00000", false},
     {10, "1500000.00000", false}, {11, "15000000.00000", true}, {17, "15000000000000.00000", true},
 };
 
@@ -145,9 +144,8 @@ TEST(TimerIntervalFromRate, RoundsHalfToEvenAndStaysInTheTimersRange) {
     std::optional<double> ms;
     int expected;
   } cases[] = {
-      {15, 15},       {15.5, 16},       {14.5, 14},   {0.4, 1},      {0, 1},
-      {-20, 1},       {65535, 65535},   {65535.5, 65535}, {1e9, 65535}, {inf, 42},
-      {std::nullopt, 42},
+      {15, 15},         {15.5, 16},   {14.5, 14}, {0.4, 1},           {0, 1}, {-20, 1}, {65535, 65535},
+      {65535.5, 65535}, {1e9, 65535}, {inf, 42},  {std::nullopt, 42},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ms ? std::to_string(*c.ms) : std::string("no number"));
@@ -171,25 +169,25 @@ TEST_F(TimeScaleTest, PresetsWriteTheirRateAndSetTheTimer) {
 
 struct LeaveRow {
   const char* typed;
-  int selectedBefore;   // preset selected while typing
+  int selectedBefore;  // preset selected while typing
   int selectedAfter;
   const char* textAfter;
-  int intervalAfter;    // the timer starts at 33 ms
+  int intervalAfter;  // the timer starts at 33 ms
 };
 
 const LeaveRow kLeaving[] = {
     {"75", 3, 2, "75", 75},
     {"500", 3, 1, "500", 500},
-    {"15.0", 1, 3, "15", 15},      // a preset rewrites the text in its own form
-    {"15.0", 3, 3, "15.0", 33},    // already selected: no handler runs
-    {"40", 3, 0, "40", 40},        // a free rate is applied at once
-    {"40", 0, 0, "40", 33},        // free already: kept until run start or a preset
+    {"15.0", 1, 3, "15", 15},    // a preset rewrites the text in its own form
+    {"15.0", 3, 3, "15.0", 33},  // already selected: no handler runs
+    {"40", 3, 0, "40", 40},      // a free rate is applied at once
+    {"40", 0, 0, "40", 33},      // free already: kept until run start or a preset
     {"15.5", 3, 0, "15.5", 16},
     {"14.5", 3, 0, "14.5", 14},
     {"0", 3, 0, "0", 1},
     {"-20", 3, 0, "-20", 1},
     {"99999", 3, 0, "99999", 65535},
-    {"abc", 3, 0, "abc", 33},      // no number: the timer keeps its interval
+    {"abc", 3, 0, "abc", 33},  // no number: the timer keeps its interval
     {"", 3, 0, "", 33},
     {"12abc", 3, 0, "12abc", 33},
     {"1e999", 3, 0, "1e999", 33},

@@ -68,8 +68,8 @@ TEST_F(ControlRules, WritesRunHandlersOnlyOnChange) {
   button.SetValue(1);  // a button never stays pressed: every press runs Click
   label.SetCaption("x");
 
-  EXPECT_EQ(log, (std::vector<std::string>{"Ch.Click", "Ch.Click", "TX.Change", "HS.Change", "Cmd.Click",
-                                           "Cmd.Click"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"Ch.Click", "Ch.Click", "TX.Change", "HS.Change", "Cmd.Click", "Cmd.Click"}));
 }
 
 TEST_F(ControlRules, TextsWrittenFromAKeptStringAreCopiedAndCompared) {

@@ -105,8 +105,8 @@ TEST(NumberTextAgreement, MaskedDigitsAreThePrintfFixedDigits) {
       const std::string expected = PrintfFixed(v, decimals);
       const std::string text = Masked(v, mask);
       if (text != expected && ++mismatches <= 10) {
-        ADD_FAILURE() << std::hexfloat << v << std::defaultfloat << " with " << decimals << " decimals ("
-                      << expected << "): got " << text;
+        ADD_FAILURE() << std::hexfloat << v << std::defaultfloat << " with " << decimals << " decimals (" << expected
+                      << "): got " << text;
       }
     }
     EXPECT_EQ(mismatches, 0) << decimals << " decimals";

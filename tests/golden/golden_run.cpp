@@ -103,9 +103,9 @@ std::string RewriteCommand() { return std::string("QEB_REWRITE_GOLDENS=1 ") + QE
 
 Outcome Run(int scenario, long steps) {
   testing_support::FakeHost host;
-  host.folder = (fs::temp_directory_path() /
-                 ("qeb-golden-" + std::to_string(::getpid()) + "-" + std::to_string(scenario)))
-                    .string();
+  host.folder =
+      (fs::temp_directory_path() / ("qeb-golden-" + std::to_string(::getpid()) + "-" + std::to_string(scenario)))
+          .string();
   fs::create_directories(host.folder);
   Outcome outcome;
   {
@@ -149,13 +149,24 @@ Outcome Run(int scenario, long steps) {
                            {"PeriodYearsAvg", m.PeriodYearsAvg},
                            {"PeriodDaysHalf", m.PeriodDaysHalf},
                            {"PeriodYearsHalf", m.PeriodYearsHalf}});
-    const std::vector<std::pair<std::string, const forms::Control*>> texts = {
-        {"TXapart", &f.TXapart},     {"TXmin", &f.TXmin},           {"TXmax", &f.TXmax},
-        {"TxTmin", &f.TxTmin},       {"TxTmax", &f.TxTmax},         {"TXdif", &f.TXdif},
-        {"TXperdif", &f.TXperdif},   {"TXperOdif", &f.TXperOdif},   {"TXdayFreq", &f.TXdayFreq},
-        {"TXyearFreq", &f.TXyearFreq}, {"TXiterations", &f.TXiterations}, {"TXlaps", &f.TXlaps},
-        {"TXdelay", &f.TXdelay},     {"TXitd", &f.TXitd},           {"TXerr", &f.TXerr},
-        {"TXbuf", &f.TXbuf},         {"TXgd(1)", &f.TXgd(1)},       {"TXgd(2)", &f.TXgd(2)}};
+    const std::vector<std::pair<std::string, const forms::Control*>> texts = {{"TXapart", &f.TXapart},
+                                                                              {"TXmin", &f.TXmin},
+                                                                              {"TXmax", &f.TXmax},
+                                                                              {"TxTmin", &f.TxTmin},
+                                                                              {"TxTmax", &f.TxTmax},
+                                                                              {"TXdif", &f.TXdif},
+                                                                              {"TXperdif", &f.TXperdif},
+                                                                              {"TXperOdif", &f.TXperOdif},
+                                                                              {"TXdayFreq", &f.TXdayFreq},
+                                                                              {"TXyearFreq", &f.TXyearFreq},
+                                                                              {"TXiterations", &f.TXiterations},
+                                                                              {"TXlaps", &f.TXlaps},
+                                                                              {"TXdelay", &f.TXdelay},
+                                                                              {"TXitd", &f.TXitd},
+                                                                              {"TXerr", &f.TXerr},
+                                                                              {"TXbuf", &f.TXbuf},
+                                                                              {"TXgd(1)", &f.TXgd(1)},
+                                                                              {"TXgd(2)", &f.TXgd(2)}};
     for (const auto& [name, box] : texts) out.emplace_back(name, box->Text());
     // Each body's speed as a fraction of the speed of light, its movement error now and at
     // most, its radius.
@@ -165,8 +176,8 @@ Outcome Run(int scenario, long steps) {
       }
     }
     const std::vector<std::pair<std::string, const forms::Control*>> captions = {
-        {"Laday", &f.Laday},         {"LaYears", &f.LaYears},       {"LaTT", &f.LaTT},
-        {"LaTime", &f.LaTime},       {"Lamil", &f.Lamil},           {"LaChirp(0)", &f.LaChirp(0)},
+        {"Laday", &f.Laday},           {"LaYears", &f.LaYears},      {"LaTT", &f.LaTT},
+        {"LaTime", &f.LaTime},         {"Lamil", &f.Lamil},          {"LaChirp(0)", &f.LaChirp(0)},
         {"LaChirp(1)", &f.LaChirp(1)}, {"LaChirp(2)", &f.LaChirp(2)}};
     for (const auto& [name, label] : captions) out.emplace_back(name, label->Caption());
     for (auto& field : out) field.second = ReplaceAll(field.second, host.folder, kFolderMark);
@@ -222,8 +233,8 @@ std::string FirstDifference(const Outcome& expected, const Outcome& got) {
     const Field& e = i < expected.fields.size() ? expected.fields[i] : none;
     const Field& g = i < got.fields.size() ? got.fields[i] : none;
     if (e != g) {
-      found = "\n  field " + e.first + "\n    expected: " + Escape(e.second) + "\n    got:      " +
-              (g.first == e.first ? "" : g.first + " = ") + Escape(g.second);
+      found = "\n  field " + e.first + "\n    expected: " + Escape(e.second) +
+              "\n    got:      " + (g.first == e.first ? "" : g.first + " = ") + Escape(g.second);
       break;
     }
   }

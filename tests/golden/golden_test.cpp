@@ -26,12 +26,11 @@ struct Golden {
 // takes longer) are run to their first orbit; 31 to 33 run until they end by
 // themselves (an impact).
 constexpr Golden kGoldens[] = {
-    {1, 4081}, {2, 5064}, {3, 75100}, {4, 75100}, {5, 151985}, {6, 47244},
-    {7, 4725}, {8, 157478}, {9, 4725}, {10, 63117}, {11, 63117}, {12, 63117},
-    {13, 59364}, {14, 7510}, {15, 17142}, {16, 11869}, {17, 11869}, {18, 151985},
-    {19, 151985}, {20, 151985}, {21, 210389}, {22, 38829}, {23, 38829}, {24, 50625},
-    {25, 509}, {26, 93}, {27, 593}, {28, 2103876}, {29, 50597}, {30, 50597},
-    {31, kToItsEnd}, {32, kToItsEnd}, {33, kToItsEnd}};
+    {1, 4081},   {2, 5064},   {3, 75100},      {4, 75100},      {5, 151985},    {6, 47244},   {7, 4725},
+    {8, 157478}, {9, 4725},   {10, 63117},     {11, 63117},     {12, 63117},    {13, 59364},  {14, 7510},
+    {15, 17142}, {16, 11869}, {17, 11869},     {18, 151985},    {19, 151985},   {20, 151985}, {21, 210389},
+    {22, 38829}, {23, 38829}, {24, 50625},     {25, 509},       {26, 93},       {27, 593},    {28, 2103876},
+    {29, 50597}, {30, 50597}, {31, kToItsEnd}, {32, kToItsEnd}, {33, kToItsEnd}};
 
 // The checked (sanitizer) build steps many times slower and keeps to the short runs.
 std::vector<Golden> Selected() {
@@ -73,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, GoldenRun, ::testing::ValuesIn(Selected()),
 TEST(LongGoldenRun, GeneralRelativityPastTheHistoryWrap) {
   constexpr int kScenario = 1;
   constexpr long kSteps = 1'200'000;
-  const std::string failure = golden::Check("long-scenario-01", "Scenario 1, 1200000 steps",
-                                            golden::Run(kScenario, kSteps), false);
+  const std::string failure =
+      golden::Check("long-scenario-01", "Scenario 1, 1200000 steps", golden::Run(kScenario, kSteps), false);
   EXPECT_TRUE(failure.empty()) << failure;
 }
 

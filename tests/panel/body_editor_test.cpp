@@ -74,8 +74,7 @@ TEST_P(PositionCorrection, RewritesTheBoxOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Positions, PositionCorrection,
                          ::testing::Values(CorrectionCase{0, "-5", "0"}, CorrectionCase{1, "-0.5", "0"},
-                                           CorrectionCase{0, "20000", "15360"},
-                                           CorrectionCase{0, "1E9", "15360"},
+                                           CorrectionCase{0, "20000", "15360"}, CorrectionCase{0, "1E9", "15360"},
                                            CorrectionCase{1, "11521", "11520"}));
 
 TEST_F(BodyEditor, TheWindowEdgeItselfIsAccepted) {
@@ -208,14 +207,13 @@ TEST_P(BarsFollowABodyInsideTheWindow, OnlyStrictlyInside) {
   EXPECT_EQ(m.ScreenX[2], c.screenX) << "\"num\" mode: a refresh only shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, BarsFollowABodyInsideTheWindow,
-    ::testing::Values(BarCase{9000.75, 3500.5, 9000, 3500}, BarCase{0.5, 0.5, 0, 0},
-                      BarCase{15359.5, 11519.5, 15359, 11519}, BarCase{0, 3500.5, 6000, 4500},
-                      BarCase{-3, 3500.5, 6000, 4500}, BarCase{1e-50, 3500.5, 6000, 4500},
-                      BarCase{15360, 3500.5, 6000, 4500}, BarCase{15359.9999, 3500.5, 6000, 4500},
-                      BarCase{9000.75, 0, 6000, 4500}, BarCase{9000.75, 11520, 6000, 4500},
-                      BarCase{9000.75, 11519.9999, 6000, 4500}));
+INSTANTIATE_TEST_SUITE_P(Positions, BarsFollowABodyInsideTheWindow,
+                         ::testing::Values(BarCase{9000.75, 3500.5, 9000, 3500}, BarCase{0.5, 0.5, 0, 0},
+                                           BarCase{15359.5, 11519.5, 15359, 11519}, BarCase{0, 3500.5, 6000, 4500},
+                                           BarCase{-3, 3500.5, 6000, 4500}, BarCase{1e-50, 3500.5, 6000, 4500},
+                                           BarCase{15360, 3500.5, 6000, 4500}, BarCase{15359.9999, 3500.5, 6000, 4500},
+                                           BarCase{9000.75, 0, 6000, 4500}, BarCase{9000.75, 11520, 6000, 4500},
+                                           BarCase{9000.75, 11519.9999, 6000, 4500}));
 
 TEST_F(BodyEditor, SwitchingABodyOffAndOnAgain) {
   sim.Scroll(f.Qui, 2);

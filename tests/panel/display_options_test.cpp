@@ -60,11 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, EndConditionCaptions,
     ::testing::Values(
         CaptionCase{"Chend", "End if object exits",
-                    "If the object leaves the edge of the visible screen then the scenario will end.",
-                    "Expand screen",
+                    "If the object leaves the edge of the visible screen then the scenario will end.", "Expand screen",
                     "If the object leaves the edge of the visible screen then the screen scales outwards."},
-        CaptionCase{"ChHit", "End if objects collide", "If the objects impact, end scenario.",
-                    "Gaseous interaction", "Objects may pass through each other or slightly resist each other."}));
+        CaptionCase{"ChHit", "End if objects collide", "If the objects impact, end scenario.", "Gaseous interaction",
+                    "Objects may pass through each other or slightly resist each other."}));
 
 TEST_F(DisplayOptions, UserTimeOverrideCaption) {
   sim.Click(f.Chuser);
@@ -112,9 +111,9 @@ TEST_P(SpinData, ShowsTheRowsAndTellsWhetherTheyMeanAnything) {
   m.ScenarioNum = GetParam().scenario;
   sim.Click(f.ChspinD);
   EXPECT_EQ(f.LaChirp(1).Caption(), GetParam().message);
-  for (forms::Control* row : {&f.TXspin(1), &f.TXspin(2), &f.TXspinT(1), &f.TXspinT(2), &f.TXspinC(1),
-                              &f.TXspinC(2), &f.Label5(3), &f.Label5(4), &f.Label5(11), &f.Label5(12),
-                              &f.Label5(14), &f.Label5(15), &f.Label5(13), &f.Label5(2), &f.Label5(6)}) {
+  for (forms::Control* row : {&f.TXspin(1), &f.TXspin(2), &f.TXspinT(1), &f.TXspinT(2), &f.TXspinC(1), &f.TXspinC(2),
+                              &f.Label5(3), &f.Label5(4), &f.Label5(11), &f.Label5(12), &f.Label5(14), &f.Label5(15),
+                              &f.Label5(13), &f.Label5(2), &f.Label5(6)}) {
     EXPECT_TRUE(row->Visible()) << row->Name() << "(" << row->Index() << ")";
   }
 
@@ -128,9 +127,8 @@ TEST_P(SpinData, ShowsTheRowsAndTellsWhetherTheyMeanAnything) {
 constexpr const char* kQuiet = "Scenario information may appear here.";
 constexpr const char* kNotRelevant = "Rotation data is not relevant nor accurate in most scenarios for Qeb12.";
 INSTANTIATE_TEST_SUITE_P(Scenarios, SpinData,
-                         ::testing::Values(SpinCase{15, kNotRelevant}, SpinCase{16, kQuiet},
-                                           SpinCase{17, kQuiet}, SpinCase{18, kNotRelevant},
-                                           SpinCase{0, kNotRelevant}));
+                         ::testing::Values(SpinCase{15, kNotRelevant}, SpinCase{16, kQuiet}, SpinCase{17, kQuiet},
+                                           SpinCase{18, kNotRelevant}, SpinCase{0, kNotRelevant}));
 
 TEST_F(DisplayOptions, PeriodOptionsChooseTheShownPeriod) {
   m.PeriodDaysLast = "87.96900000";

@@ -16,7 +16,6 @@ constexpr forms::Color kQuietText = 0x606060;
 
 class PanelTest : public testing_support::SimTest {
  protected:
-
   // Bodies 1 and 2 inside the window on a scale of 1000 km per twip, the step timer on.
   void StandUpRun() {
     m.KmPerTwip = 1000;

@@ -76,8 +76,7 @@ TEST_F(Parameters, DepthOutsideItsRangeStartsAgainAtOne) {
     const char* start;
     const char* next;
   };
-  for (const Row& r : {Row{"0", "1"}, Row{"-", "1"}, Row{"", "1"}, Row{"9", "1"}, Row{"5", "6"},
-                       Row{"1E9", "1"}}) {
+  for (const Row& r : {Row{"0", "1"}, Row{"-", "1"}, Row{"", "1"}, Row{"9", "1"}, Row{"5", "6"}, Row{"1E9", "1"}}) {
     f.Text6.SetText(r.start);
     sim.DblClick(f.Text6);
     EXPECT_EQ(f.Text6.Text(), r.next) << "from \"" << r.start << "\"";
@@ -122,18 +121,19 @@ TEST_P(HiddenBoxLeft, KeepsItsRange) {
   EXPECT_EQ(box.Text(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, HiddenBoxLeft,
-    ::testing::Values(HiddenBoxCase{"Text1", "0", "1"}, HiddenBoxCase{"Text1", "12.5", "12"},
-                      HiddenBoxCase{"Text1", "1E9", "32767"}, HiddenBoxCase{"Text1", "-1E9", "1"},
-                      HiddenBoxCase{"Text5", "abc", "1"}, HiddenBoxCase{"Text5", "13.5", "14"},
-                      HiddenBoxCase{"Text5", "4E5", "32767"}, HiddenBoxCase{"Text7", "5", "2"},
-                      HiddenBoxCase{"Text7", "-3", "0"}, HiddenBoxCase{"Text7", "1E9", "2"},
-                      HiddenBoxCase{"Text7", "-1E9", "0"}, HiddenBoxCase{"Text7", "1", "1"},
-                      HiddenBoxCase{"TXn", "500", "144"}, HiddenBoxCase{"TXn", "0", "1"},
-                      HiddenBoxCase{"TXn", "1E9", "144"}, HiddenBoxCase{"TXn", "1.5", "1.5"},
-                      HiddenBoxCase{"TXran", "-40000", "-32767"}, HiddenBoxCase{"TXran", "40000", "32767"},
-                      HiddenBoxCase{"TXran", "1E99", "32767"}, HiddenBoxCase{"TXran", "-5", "-5"}));
+INSTANTIATE_TEST_SUITE_P(Boxes, HiddenBoxLeft,
+                         ::testing::Values(HiddenBoxCase{"Text1", "0", "1"}, HiddenBoxCase{"Text1", "12.5", "12"},
+                                           HiddenBoxCase{"Text1", "1E9", "32767"}, HiddenBoxCase{"Text1", "-1E9", "1"},
+                                           HiddenBoxCase{"Text5", "abc", "1"}, HiddenBoxCase{"Text5", "13.5", "14"},
+                                           HiddenBoxCase{"Text5", "4E5", "32767"}, HiddenBoxCase{"Text7", "5", "2"},
+                                           HiddenBoxCase{"Text7", "-3", "0"}, HiddenBoxCase{"Text7", "1E9", "2"},
+                                           HiddenBoxCase{"Text7", "-1E9", "0"}, HiddenBoxCase{"Text7", "1", "1"},
+                                           HiddenBoxCase{"TXn", "500", "144"}, HiddenBoxCase{"TXn", "0", "1"},
+                                           HiddenBoxCase{"TXn", "1E9", "144"}, HiddenBoxCase{"TXn", "1.5", "1.5"},
+                                           HiddenBoxCase{"TXran", "-40000", "-32767"},
+                                           HiddenBoxCase{"TXran", "40000", "32767"},
+                                           HiddenBoxCase{"TXran", "1E99", "32767"},
+                                           HiddenBoxCase{"TXran", "-5", "-5"}));
 
 TEST_F(Parameters, HiddenHandlersCopyIntoTheRunSettings) {
   TypeAndLeave(f.Text5, "1E9", f.TXswitch);

@@ -182,8 +182,7 @@ TEST_P(MarkerBlink, AlternatesDarkAndTheTypeColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, MarkerBlink,
-                         ::testing::Values(BlinkCase{"0", 0xFFFF80, "Star Type"},
-                                           BlinkCase{"1", 0xFFBF00, "Star Type"},
+                         ::testing::Values(BlinkCase{"0", 0xFFFF80, "Star Type"}, BlinkCase{"1", 0xFFBF00, "Star Type"},
                                            BlinkCase{"2", 0x60BFFF, "Star Type"},
                                            BlinkCase{"3", 0x80FF80, "Planet Type"},
                                            BlinkCase{"4", 0xC0C0C0, "Planet Type"},

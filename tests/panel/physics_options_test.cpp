@@ -54,8 +54,7 @@ TEST_F(PhysicsOptions, UntickingGeneralRelativityPutsTheDelayControlsToIdle) {
   EXPECT_EQ(f.TXerr.Text(), "~");
   EXPECT_EQ(f.TXitd.Text(), "~");
   EXPECT_FALSE(f.TXbuf.Visible());
-  EXPECT_EQ(f.LaChirp(2).Caption(),
-            "General Relativity is currently not active See 'Physical Cosmology' options.");
+  EXPECT_EQ(f.LaChirp(2).Caption(), "General Relativity is currently not active See 'Physical Cosmology' options.");
   EXPECT_FALSE(f.LaCosmo(3).Visible()) << "no explanation remains for an option switched off";
 }
 
@@ -67,8 +66,7 @@ TEST_F(PhysicsOptions, AGreyGeneralRelativityCountsAsSwitchedOff) {
   EXPECT_EQ(f.TXGspeed.Text(), "0");
   EXPECT_EQ(f.HSgrav.Value(), 0);
   EXPECT_EQ(m.HistIndex, 50) << "the history restarts only while it is ticked";
-  EXPECT_EQ(f.LaChirp(2).Caption(),
-            "General Relativity is currently not active See 'Physical Cosmology' options.");
+  EXPECT_EQ(f.LaChirp(2).Caption(), "General Relativity is currently not active See 'Physical Cosmology' options.");
   EXPECT_FALSE(f.LaCosmo(3).Visible());
 }
 
@@ -108,12 +106,9 @@ TEST_P(SpeedOfGravityBox, IsNormalisedWhenLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, SpeedOfGravityBox,
-                         ::testing::Values(SpeedCase{"-3", "1", 1, true, 1},
-                                           SpeedCase{"2.5", "2.5", 0, false, 0},
-                                           SpeedCase{"12", "12", 0, false, 0},
-                                           SpeedCase{"abc", "0", 0, true, 0},
-                                           SpeedCase{"05", "5", 5, true, 1},
-                                           SpeedCase{"10", "10", 10, true, 1}));
+                         ::testing::Values(SpeedCase{"-3", "1", 1, true, 1}, SpeedCase{"2.5", "2.5", 0, false, 0},
+                                           SpeedCase{"12", "12", 0, false, 0}, SpeedCase{"abc", "0", 0, true, 0},
+                                           SpeedCase{"05", "5", 5, true, 1}, SpeedCase{"10", "10", 10, true, 1}));
 
 TEST_F(PhysicsOptions, AWholeSpeedShowsTheBarAgain) {
   TypeAndLeave(f.TXGspeed, "12", f.TXswitch);

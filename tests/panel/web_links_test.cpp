@@ -23,11 +23,10 @@ std::string Snapshot(const forms::Form& form) {
   std::ostringstream out;
   out << form.Name() << " visible=" << form.Visible() << "\n";
   for (const forms::Control& c : form.Controls()) {
-    out << c.Name() << "(" << c.Index() << ") caption=" << c.Caption() << " text=" << c.Text()
-        << " value=" << c.Value() << " visible=" << c.Visible() << " enabled=" << c.Enabled()
-        << " fore=" << c.ForeColor() << " back=" << c.BackColor() << " tip=" << c.ToolTipText()
-        << " at=" << c.Left() << "," << c.Top() << " size=" << c.Width() << "x" << c.Height()
-        << " interval=" << c.Interval() << "\n";
+    out << c.Name() << "(" << c.Index() << ") caption=" << c.Caption() << " text=" << c.Text() << " value=" << c.Value()
+        << " visible=" << c.Visible() << " enabled=" << c.Enabled() << " fore=" << c.ForeColor()
+        << " back=" << c.BackColor() << " tip=" << c.ToolTipText() << " at=" << c.Left() << "," << c.Top()
+        << " size=" << c.Width() << "x" << c.Height() << " interval=" << c.Interval() << "\n";
   }
   return out.str();
 }
@@ -52,8 +51,7 @@ std::vector<Link> Links() {
        kSite + "/relativity/gravitational-waves+general-relativity.htm"},
       {"QuantumGravity", [](sim::Simulator& s) -> forms::Control& { return s.kvora.CDwww(2); },
        kSite + "/quantum-gravity.htm"},
-      {"HiddenWavesLinkGivesBareSite", [](sim::Simulator& s) -> forms::Control& { return s.kvora.CDwww(3); },
-       kSite},
+      {"HiddenWavesLinkGivesBareSite", [](sim::Simulator& s) -> forms::Control& { return s.kvora.CDwww(3); }, kSite},
       {"TolvanTheory", [](sim::Simulator& s) -> forms::Control& { return s.kvora.CDwww(4); },
        kSite + "/simulator/relativity-orbit-solar-system.htm"},
       {"LigoArticle", [](sim::Simulator& s) -> forms::Control& { return s.kvora.CDwww(5); },
@@ -107,9 +105,9 @@ TEST(WebLinkClicks, UserClicksReachTheirHandlers) {
   sim.Click(sim.kvora.Command3);
   sim.Click(sim.kvora.CDwww(5));
   sim.Click(sim.kvora.ImMoon);
-  EXPECT_EQ(host.openedUrls, (std::vector<std::string>{kSite + "/simulator/qeb12.htm",
-                                                       kSite + "/LIGO/analysis-gw150914.htm",
-                                                       kSite + "/simulator/qeb12.htm"}));
+  EXPECT_EQ(host.openedUrls,
+            (std::vector<std::string>{kSite + "/simulator/qeb12.htm", kSite + "/LIGO/analysis-gw150914.htm",
+                                      kSite + "/simulator/qeb12.htm"}));
 }
 
 // An index outside the design's six buttons opens the bare site, like the hidden one.
@@ -174,8 +172,7 @@ TEST(ExitWindow, LinksOfTheShownWindow) {
   sim.Click(sim.kvora.Command1);
   sim.Click(sim.tuvo.Command1);
   sim.Click(sim.tuvo.Picture1);
-  EXPECT_EQ(host.openedUrls,
-            (std::vector<std::string>{kSite + "/", kSite + "/kelvane/faster-than-light-drive.htm"}));
+  EXPECT_EQ(host.openedUrls, (std::vector<std::string>{kSite + "/", kSite + "/kelvane/faster-than-light-drive.htm"}));
   EXPECT_TRUE(sim.tuvo.Visible());
   EXPECT_FALSE(sim.kvora.Visible());
   EXPECT_EQ(host.endCalls, 0);

@@ -15,10 +15,9 @@ TEST(Fonts, EachDesignFaceHasAnInstalledStandIn) {
     const char* standIn;
   };
   const std::vector<Case> cases = {
-      {"MS Serif", "Liberation Serif"},   {"Times New Roman", "Liberation Serif"},
-      {"Courier New", "Liberation Mono"}, {"MS Sans Serif", "Liberation Sans"},
-      {"Georgia", "Liberation Serif"},        {"Verdana", "DejaVu Sans"},
-      {"georgia ", "Liberation Serif"},       {"Wingdings", "Liberation Sans"},
+      {"MS Serif", "Liberation Serif"},     {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+      {"MS Sans Serif", "Liberation Sans"}, {"Georgia", "Liberation Serif"},         {"Verdana", "DejaVu Sans"},
+      {"georgia ", "Liberation Serif"},     {"Wingdings", "Liberation Sans"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(qtview::StandInFace(c.design), c.standIn) << c.design;
@@ -34,8 +33,8 @@ TEST(Fonts, PointSizesBecomePixelsAtNinetySixDotsPerInch) {
     double points;
     int pixels;
   };
-  const std::vector<Case> cases = {{6, 8}, {6.75, 9}, {8.25, 11}, {9.75, 13}, {12, 16},
-                                   {0, 11}, {-3, 11}, {std::nan(""), 11}, {1e9, 11}};
+  const std::vector<Case> cases = {{6, 8},  {6.75, 9}, {8.25, 11},         {9.75, 13}, {12, 16},
+                                   {0, 11}, {-3, 11},  {std::nan(""), 11}, {1e9, 11}};
   for (const Case& c : cases) {
     forms::Font font;
     font.points = c.points;

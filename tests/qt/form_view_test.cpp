@@ -91,8 +91,8 @@ TEST_F(HandBuiltForm, WidgetsSitAtTwipsOverFifteenInsideTheirContainers) {
     QRect expected;
   };
   const std::vector<Case> cases = {
-      {"Command1", -1, QRect(3, 3, 25, 25)},  {"Fra12", -1, QRect(0, 528, 137, 209)},
-      {"TXlaps", -1, QRect(8, 16, 60, 17)},   {"CDp", 1, QRect(140, 56, 32, 32)},
+      {"Command1", -1, QRect(3, 3, 25, 25)}, {"Fra12", -1, QRect(0, 528, 137, 209)},
+      {"TXlaps", -1, QRect(8, 16, 60, 17)},  {"CDp", 1, QRect(140, 56, 32, 32)},
       {"Odd", -1, QRect(67, 0, 1, 1)},
   };
   for (const Case& c : cases) {
@@ -121,7 +121,7 @@ TEST(CaptionToQString, EveryCarriageReturnBreaksTheLine) {
   };
   const std::vector<Case> cases = {
       {"Bodies have impacted.\rScenario Ends.", "Bodies have impacted.\nScenario Ends."},
-      {"a\r\nb", "a\nb"},          // carriage return and line feed: one break
+      {"a\r\nb", "a\nb"},        // carriage return and line feed: one break
       {"a\r\rb\r", "a\n\nb\n"},  // an empty line, a break at the end
       {"a\nb", "a\nb"},
       {"\r\n\r", "\n\n"},
@@ -510,10 +510,10 @@ TEST_F(HandBuiltForm, CanvasShowsDotsAndTransparentLabelsLetThemThrough) {
   Control& button = Add(Kind::CommandButton, "Btn", 150, 1500, 1500, 450);  // 10,100 100x30
   button.SetBackColor(0xB08040);
   Show();
-  surface.PSet(300 * 15, 300 * 15, 0x00FF00);   // open surface
-  surface.PSet(50 * 15, 15 * 15, 0xFF4000);     // under the transparent label
-  surface.PSet(50 * 15, 55 * 15, 0x40C0FF);     // under the solid label
-  surface.PSet(50 * 15, 115 * 15, 0xFFFFFF);    // under the button
+  surface.PSet(300 * 15, 300 * 15, 0x00FF00);  // open surface
+  surface.PSet(50 * 15, 15 * 15, 0xFF4000);    // under the transparent label
+  surface.PSet(50 * 15, 55 * 15, 0x40C0FF);    // under the solid label
+  surface.PSet(50 * 15, 115 * 15, 0xFFFFFF);   // under the button
   view->Mirror();
   EXPECT_EQ(view->GetCanvas()->Image().pixelColor(300, 300), QColor(0x00, 0xFF, 0x00));
   EXPECT_EQ(ShownAt(300, 300), QColor(0x00, 0xFF, 0x00));
@@ -538,7 +538,7 @@ TEST_F(HandBuiltForm, StackingFollowsTheToolkitsLayers) {
   Control& image = Add(Kind::Image, "Title", 4500, 0, 3000, 3000);
   image.SetPicture("title");
   Show();
-  EXPECT_EQ(ShownAt(25, 25), QColor(0xFF, 0x80, 0x00));  // button face, over the frame
+  EXPECT_EQ(ShownAt(25, 25), QColor(0xFF, 0x80, 0x00));   // button face, over the frame
   EXPECT_EQ(ShownAt(350, 30), QColor(0x20, 0x10, 0x00));  // label, over the picture
   EXPECT_FALSE(view->WidgetOf(image)->isHidden());
 }

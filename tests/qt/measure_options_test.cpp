@@ -30,13 +30,12 @@ TEST(MeasureOptions, ReadsEachModeWithItsSettings) {
 }
 
 TEST(MeasureOptions, NoOptionsOrBadValuesMeasureNothing) {
-  for (const std::vector<const char*>& args :
-       std::vector<std::vector<const char*>>{{},
-                                             {"--measure-seconds", "x"},
-                                             {"--measure-seconds", "-3"},
-                                             {"--measure-steps", "0"},
-                                             {"--measure-seconds"},
-                                             {"--scenario", "6"}}) {
+  for (const std::vector<const char*>& args : std::vector<std::vector<const char*>>{{},
+                                                                                    {"--measure-seconds", "x"},
+                                                                                    {"--measure-seconds", "-3"},
+                                                                                    {"--measure-steps", "0"},
+                                                                                    {"--measure-seconds"},
+                                                                                    {"--scenario", "6"}}) {
     const qtview::MeasureOptions o = Read(args);
     EXPECT_EQ(o.seconds, 0);
     EXPECT_EQ(o.steps, 0);

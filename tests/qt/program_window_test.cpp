@@ -57,14 +57,10 @@ TEST_F(ProgramWindow, WidgetsSitWhereTheDesignPutsThem) {
     QRect expected;  // relative to the window
   };
   const std::vector<Case> cases = {
-      {"Command1", kvora.Command1, QRect(3, 3, 25, 25)},
-      {"CDp(1)", kvora.CDp(1), QRect(140, 56, 32, 32)},
-      {"CDp(17)", kvora.CDp(17), QRect(140, 568, 32, 32)},
-      {"CDp(18)", kvora.CDp(18), QRect(172, 568, 32, 32)},
-      {"Fra12", kvora.Fra12, QRect(0, 528, 137, 209)},
-      {"FraTime", kvora.FraTime, QRect(504, 600, 329, 137)},
-      {"ImMoon", kvora.ImMoon, QRect(184, 72, 650, 440)},
-      {"LaChirp(0)", kvora.LaChirp(0), QRect(216, 40, 593, 145)},
+      {"Command1", kvora.Command1, QRect(3, 3, 25, 25)},   {"CDp(1)", kvora.CDp(1), QRect(140, 56, 32, 32)},
+      {"CDp(17)", kvora.CDp(17), QRect(140, 568, 32, 32)}, {"CDp(18)", kvora.CDp(18), QRect(172, 568, 32, 32)},
+      {"Fra12", kvora.Fra12, QRect(0, 528, 137, 209)},     {"FraTime", kvora.FraTime, QRect(504, 600, 329, 137)},
+      {"ImMoon", kvora.ImMoon, QRect(184, 72, 650, 440)},  {"LaChirp(0)", kvora.LaChirp(0), QRect(216, 40, 593, 145)},
   };
   for (const Case& c : cases) {
     QWidget* w = WidgetOf(c.control);
@@ -333,7 +329,7 @@ namespace {
 TEST_F(ProgramWindow, EditorBarDragMovesTheBody) {
   QTest::mouseClick(WidgetOf(kvora.CDp(31)), Qt::LeftButton);
   QTest::mouseClick(WidgetOf(kvora.Command5), Qt::LeftButton);  // pause: the editor opens on body 1
-  QTest::mouseClick(WidgetOf(kvora.Opadd(1)), Qt::LeftButton);   // "visual"
+  QTest::mouseClick(WidgetOf(kvora.Opadd(1)), Qt::LeftButton);  // "visual"
   // A refresh of the editor sets the bars' full range.
   QTest::mouseClick(WidgetOf(kvora.La(0)), Qt::LeftButton);
   auto* bar = dynamic_cast<qtview::ModelScrollBar*>(WidgetOf(kvora.Hsp(0)));
@@ -370,14 +366,11 @@ TEST_F(ProgramWindow, BorderedTextBoxesShowAVisibleEdge) {
     if (w->width() < 6 || w->height() < 6) continue;
     const QImage image = w->grab().toImage();
     const QColor own = qtview::ToQColor(box.BackColor());
-    const QColor around =
-        qtview::ToQColor(box.Container() != nullptr ? box.Container()->BackColor() : kvora.BackColor);
+    const QColor around = qtview::ToQColor(box.Container() != nullptr ? box.Container()->BackColor() : kvora.BackColor);
     // The middle of each side: the outermost pixel and the one inside it.
     const int cx = image.width() / 2, cy = image.height() / 2, r = image.width() - 1, b = image.height() - 1;
-    const std::vector<std::vector<QPoint>> sides = {{{cx, 0}, {cx, 1}},
-                                                    {{cx, b}, {cx, b - 1}},
-                                                    {{0, cy}, {1, cy}},
-                                                    {{r, cy}, {r - 1, cy}}};
+    const std::vector<std::vector<QPoint>> sides = {
+        {{cx, 0}, {cx, 1}}, {{cx, b}, {cx, b - 1}}, {{0, cy}, {1, cy}}, {{r, cy}, {r - 1, cy}}};
     for (const std::vector<QPoint>& side : sides) {
       // The outermost pixel stands out from the container, the edge as a whole from the box.
       const int fromAround = distance(image.pixelColor(side[0]), around);

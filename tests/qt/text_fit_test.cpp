@@ -88,7 +88,8 @@ TEST(TextFit, EveryCaptionAndReadOutShowsItsWidestTextInFull) {
       ASSERT_NE(widget, nullptr) << NameOf(c);
       const bool isBox = c.kind() == Kind::TextBox;
       std::vector<std::string> texts = {isBox ? c.Text() : c.Caption()};  // the design's own
-      if (auto it = widest.find(c.Name()); it != widest.end()) texts.insert(texts.end(), it->second.begin(), it->second.end());
+      if (auto it = widest.find(c.Name()); it != widest.end())
+        texts.insert(texts.end(), it->second.begin(), it->second.end());
       for (const std::string& text : texts) {
         if (isBox) {
           c.SetText(text);
@@ -126,7 +127,8 @@ TEST(TextFit, ReadOutsTooWideForTheDesignFontAreNarrowedOrMadeSmaller) {
     program.KvoraView().Mirror();
     const QFont design = qtview::QtFont(c.control.GetFont());
     QWidget* widget = program.KvoraView().WidgetOf(c.control);
-    ASSERT_GT(WidestLine(design, c.text), qtview::TextRoom(*widget)) << NameOf(c.control) << ": the case needs a tight box";
+    ASSERT_GT(WidestLine(design, c.text), qtview::TextRoom(*widget))
+        << NameOf(c.control) << ": the case needs a tight box";
     const QFont shown = widget->font();
     EXPECT_EQ(shown.family(), design.family()) << NameOf(c.control);
     EXPECT_TRUE(shown.pixelSize() < design.pixelSize() || (shown.stretch() > 0 && shown.stretch() < 100))
@@ -143,8 +145,8 @@ TEST(TextFit, FittedFontIsTheLargestThenLeastNarrowedThatFits) {
     int room;
     bool keepsDesign;
   };
-  for (const Case& c : std::vector<Case>{{designWidth, true}, {designWidth - 1, false}, {designWidth * 3 / 4, false},
-                                        {designWidth / 2, false}}) {
+  for (const Case& c : std::vector<Case>{
+           {designWidth, true}, {designWidth - 1, false}, {designWidth * 3 / 4, false}, {designWidth / 2, false}}) {
     const QFont fitted = qtview::FittedFont(design, texts, c.room);
     const int width = QFontMetrics(fitted).horizontalAdvance(texts[0]);
     EXPECT_LE(width, c.room) << c.room;
@@ -172,8 +174,8 @@ TEST(TextFit, FittedFontIsTheLargestThenLeastNarrowedThatFits) {
 // A line edit that tells where its cursor is drawn.
 class CursorBox : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
   using QLineEdit::cursorRect;
+  using QLineEdit::QLineEdit;
 };
 
 // The room is exact: a text as wide as the room shows whole, one pixel more and the box

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr forms::Color kHighlight = 0xFFFF00;      // "Select System ->" text
-constexpr forms::Color kSolarRest = 0xB08040;      // "Pause" background
-constexpr forms::Color kDensityRest = 0x804020;    // gravity-speed box background
-constexpr forms::Color kDesignColour = 0xE0C080;   // the scenarios' buttons before the first sweep
+constexpr forms::Color kHighlight = 0xFFFF00;     // "Select System ->" text
+constexpr forms::Color kSolarRest = 0xB08040;     // "Pause" background
+constexpr forms::Color kDensityRest = 0x804020;   // gravity-speed box background
+constexpr forms::Color kDesignColour = 0xE0C080;  // the scenarios' buttons before the first sweep
 
 class IdleTimer : public ::testing::Test {
  protected:
@@ -51,8 +51,8 @@ class IdleTimer : public ::testing::Test {
 };
 
 TEST_F(IdleTimer, SeedCounterWrapsFrom32000ToMinus32000) {
-  const std::vector<std::pair<int, std::string>> cases = {
-      {1, "1"}, {32000, "32000"}, {32001, "-32000"}, {64000, "-1"}, {64001, "0"}, {64002, "1"}};
+  const std::vector<std::pair<int, std::string>> cases = {{1, "1"},      {32000, "32000"}, {32001, "-32000"},
+                                                          {64000, "-1"}, {64001, "0"},     {64002, "1"}};
   int done = 0;
   for (const auto& [count, text] : cases) {
     Ticks(count - done);
@@ -106,12 +106,9 @@ TEST_F(IdleTimer, CountOf2000GreysNewtonOnlyWhenNothingIsSwitchedOn) {
     int expected;
   };
   const Case cases[] = {
-      {"design state, Newton ticked", 1, -1, 1},
-      {"nothing ticked", 0, -1, 2},
-      {"Newton already grey", 2, -1, 2},
-      {"Special Relativity ticked", 0, 1, 0},
-      {"General Relativity ticked", 0, 3, 0},
-      {"only the unread option 5 ticked", 0, 5, 2},
+      {"design state, Newton ticked", 1, -1, 1}, {"nothing ticked", 0, -1, 2},
+      {"Newton already grey", 2, -1, 2},         {"Special Relativity ticked", 0, 1, 0},
+      {"General Relativity ticked", 0, 3, 0},    {"only the unread option 5 ticked", 0, 5, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,9 +31,9 @@ struct StartState {
 
 StartState Capture(const sim::Simulator& s) {
   const auto& m = s.state;
-  return {m.PosX[1],     m.PosX[2],   m.VelY[1],   m.VelY[2],     m.KmPerTwip, m.OriginX,
-          m.OriginY,     m.ScreenX[1], m.ScreenX[2], m.TimeScale, m.StartDist, m.HistIndex,
-          m.GravConst,   s.kvora.LaChirp(0).Caption(), m.TimeRateLog};
+  return {m.PosX[1],    m.PosX[2],    m.VelY[1],   m.VelY[2],   m.KmPerTwip, m.OriginX,   m.OriginY,
+          m.ScreenX[1], m.ScreenX[2], m.TimeScale, m.StartDist, m.HistIndex, m.GravConst, s.kvora.LaChirp(0).Caption(),
+          m.TimeRateLog};
 }
 
 StartState FreshLoad(int k) {

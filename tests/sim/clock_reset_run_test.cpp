@@ -43,8 +43,8 @@ struct ClockCase {
 class ClockResetRun : public ::testing::TestWithParam<ClockCase> {
  protected:
   ClockResetRun() {
-    folder_ = fs::temp_directory_path() / ("qeb-clock-reset-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(GetParam().scenario));
+    folder_ = fs::temp_directory_path() /
+              ("qeb-clock-reset-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam().scenario));
     fs::create_directories(folder_);
   }
   ~ClockResetRun() override {
@@ -100,19 +100,17 @@ TEST_P(ClockResetRun, PeriodsReadAsIfTheClockHadNotBeenTouched) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenarios, ClockResetRun,
-    ::testing::Values(
-        // Whole steps of 17 days.
-        ClockCase{"MidOrbit", 2, {{1, 3}}, 4},
-        ClockCase{"BeforeTheFirstOrbit", 2, {{0, 3}}, 3},
-        ClockCase{"TwiceInOneOrbit", 2, {{1, 2}, {1, 4}}, 4},
-        // Steps of 1/1000 s: the clock counts fractions of a second that carry.
-        ClockCase{"FractionsOfASecond", 1, {{0, 2}, {1, 3}, {2, 4}}, 5},
-        // Right after the step that completed an orbit.
-        ClockCase{"AtTheStartOfAnOrbit", 25, {{2, 1}}, 5},
-        // An orbit every few dozen steps, and a click in each of them.
-        ClockCase{"EveryOrbit", 26, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 2}, {6, 4}}, 9}),
-    [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Scenarios, ClockResetRun,
+                         ::testing::Values(
+                             // Whole steps of 17 days.
+                             ClockCase{"MidOrbit", 2, {{1, 3}}, 4}, ClockCase{"BeforeTheFirstOrbit", 2, {{0, 3}}, 3},
+                             ClockCase{"TwiceInOneOrbit", 2, {{1, 2}, {1, 4}}, 4},
+                             // Steps of 1/1000 s: the clock counts fractions of a second that carry.
+                             ClockCase{"FractionsOfASecond", 1, {{0, 2}, {1, 3}, {2, 4}}, 5},
+                             // Right after the step that completed an orbit.
+                             ClockCase{"AtTheStartOfAnOrbit", 25, {{2, 1}}, 5},
+                             // An orbit every few dozen steps, and a click in each of them.
+                             ClockCase{"EveryOrbit", 26, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 2}, {6, 4}}, 9}),
+                         [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

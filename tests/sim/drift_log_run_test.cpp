@@ -53,7 +53,9 @@ class DriftLogRun : public ::testing::Test {
     return text.str();
   }
 
-  static std::string Told(const sim::Simulator& sim) { return "Drift log could not be written: " + sim.state.DriftFile; }
+  static std::string Told(const sim::Simulator& sim) {
+    return "Drift log could not be written: " + sim.state.DriftFile;
+  }
 
   fs::path folder_;
 };

@@ -85,7 +85,9 @@ class Dice {
   uint32_t Below(uint32_t n) { return n == 0 ? 0 : engine_() % n; }
   bool Percent(uint32_t p) { return Below(100) < p; }
   template <class T>
-  const T& Pick(const std::vector<T>& from) { return from[Below(static_cast<uint32_t>(from.size()))]; }
+  const T& Pick(const std::vector<T>& from) {
+    return from[Below(static_cast<uint32_t>(from.size()))];
+  }
 
  private:
   std::mt19937 engine_;
@@ -152,8 +154,7 @@ std::string RandomText(Dice& dice) {
 bool ShowsNonNumber(std::string_view text) {
   std::string word;
   auto bad = [&word] {
-    return word == "nan" || word == "inf" || word == "infinity" || word == "ind" || word == "qnan" ||
-           word == "snan";
+    return word == "nan" || word == "inf" || word == "infinity" || word == "ind" || word == "qnan" || word == "snan";
   };
   for (char c : text) {
     if (std::isalpha(static_cast<unsigned char>(c))) {
@@ -176,9 +177,7 @@ bool Reachable(const Control& c) {
   return true;
 }
 
-bool HasClickHandler(const Control& c) {
-  return c.onClick || (c.Array() != nullptr && c.Array()->onClick);
-}
+bool HasClickHandler(const Control& c) { return c.onClick || (c.Array() != nullptr && c.Array()->onClick); }
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -198,17 +197,17 @@ struct Tally {
 class Fuzzer {
  public:
   Fuzzer(int scenario, uint32_t seed) : scenario_(scenario), dice_(seed) {
-    host_.folder = (fs::temp_directory_path() / ("qeb-fuzz-" + std::to_string(scenario) + "-" +
-                                                 std::to_string(::getpid())))
-                       .string();
+    host_.folder =
+        (fs::temp_directory_path() / ("qeb-fuzz-" + std::to_string(scenario) + "-" + std::to_string(::getpid())))
+            .string();
     fs::create_directories(host_.folder);
     sim_ = std::make_unique<sim::Simulator>(host_);
     auto& f = sim_->kvora;
-    boxes_ = {&f.TXt,    &f.TXender, &f.TXGspeed, &f.TXswitch, &f.Text3,   &f.Text6,
+    boxes_ = {&f.TXt,     &f.TXender, &f.TXGspeed, &f.TXswitch, &f.Text3,  &f.Text6,
               &f.TXTp(0), &f.TXTp(1), &f.TXTp(2),  &f.TXTp(3),  &f.TXTp(4)};
     for (Control& c : f.Controls()) {
-      const bool button = c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton ||
-                          c.kind() == Kind::CommandButton;
+      const bool button =
+          c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton || c.kind() == Kind::CommandButton;
       const bool label = c.kind() == Kind::Label && HasClickHandler(c);
       if (!button && !label) continue;
       // Links only call the host; "X" hides the window for good (pressed once, at the
@@ -236,8 +235,7 @@ class Fuzzer {
     auto& f = sim_->kvora;
     // The start view first: the boxes and options it shows take input before any run.
     for (int i = 0; i < 6 && !failed_; ++i) {
-      TypeAndLeave(dice_.Percent(50) ? f.TXt : f.TXender,
-                   dice_.Percent(60) ? dice_.Pick(hostile_) : RandomText(dice_));
+      TypeAndLeave(dice_.Percent(50) ? f.TXt : f.TXender, dice_.Percent(60) ? dice_.Pick(hostile_) : RandomText(dice_));
       Fiddle(1 + dice_.Below(3));
       for (int t = 0; t < 5; ++t) sim_->Tick(f.Tr);
       ScanChanged();
@@ -519,13 +517,13 @@ TEST_P(Fuzz, HostileTypingAndClicksNeverBreakARun) {
   int typed = 0;
   for (const auto& [box, n] : t.typed) typed += n;
   std::cout << "scenario " << k << ": " << typed << " texts typed (" << t.unreachable << " boxes out of reach), "
-            << t.clicks << " clicks, " << t.scrolls << " scrolls, " << t.doubleClicks << " double-clicks, "
-            << t.reloads << " reloads, " << t.steps << " steps, " << t.stoppedRuns << " stops" << std::endl;
+            << t.clicks << " clicks, " << t.scrolls << " scrolls, " << t.doubleClicks << " double-clicks, " << t.reloads
+            << " reloads, " << t.steps << " steps, " << t.stoppedRuns << " stops" << std::endl;
   for (const auto& [why, n] : t.stops) std::cout << "  " << n << " x " << why << std::endl;
   // Every box was reached at least once, or the test would not be testing it.
   if (budget.rounds >= 11 && !fuzzer.failed()) {
-    for (const char* box : {"TXt", "TXender", "TXGspeed", "TXswitch", "Text3", "Text6", "TXTp(0)", "TXTp(1)",
-                            "TXTp(2)", "TXTp(3)", "TXTp(4)"})
+    for (const char* box : {"TXt", "TXender", "TXGspeed", "TXswitch", "Text3", "Text6", "TXTp(0)", "TXTp(1)", "TXTp(2)",
+                            "TXTp(3)", "TXTp(4)"})
       EXPECT_GT(t.typed.count(box) ? t.typed.at(box) : 0, 0) << box;
   }
 }

@@ -55,8 +55,7 @@ TEST_F(StartUp, ShowsTheStartViewOnly) {
   // Exactly the buttons that load a scenario are shown.
   for (const auto& [k, button] : f.CDp.Elements())
     EXPECT_EQ(button->Visible(), scenarios::FindScenario(k) != nullptr) << k;
-  for (forms::Control* hidden : {&f.Command2, &f.Command5, &f.Command4, &f.FrameRing, &f.Frame4, &f.Frame2,
-                                 &f.FrameGD})
+  for (forms::Control* hidden : {&f.Command2, &f.Command5, &f.Command4, &f.FrameRing, &f.Frame4, &f.Frame2, &f.FrameGD})
     EXPECT_FALSE(hidden->Visible()) << hidden->Name();
   for (int k = 0; k <= 16; ++k) EXPECT_EQ(f.OpDist(k).Value(), 0);
   for (int k = 0; k <= 18; ++k) EXPECT_EQ(f.Optime(k).Value(), 0);

@@ -22,12 +22,11 @@ bool AllZero(const Array& a) {
 TEST(ModQebStart, EveryFamilyStartsZeroedAndEmpty) {
   ModQeb q;
   // BodyTable, PairState
-  for (const auto* a : {&q.PosX, &q.PosY, &q.VelX, &q.VelY, &q.Mass, &q.BodyType})
-    EXPECT_TRUE(AllZero(*a));
+  for (const auto* a : {&q.PosX, &q.PosY, &q.VelX, &q.VelY, &q.Mass, &q.BodyType}) EXPECT_TRUE(AllZero(*a));
   EXPECT_TRUE(AllZero(q.BodyOff));
-  for (const auto* a : {&q.ScreenX, &q.ScreenY, &q.LastDotX, &q.LastDotY, &q.GravOriginX,
-                        &q.GravOriginY, &q.GravScreenX, &q.GravScreenY, &q.AccelMag, &q.MoveErr,
-                        &q.MoveErrMax, &q.SpinRate, &q.SpinAngle})
+  for (const auto* a :
+       {&q.ScreenX, &q.ScreenY, &q.LastDotX, &q.LastDotY, &q.GravOriginX, &q.GravOriginY, &q.GravScreenX,
+        &q.GravScreenY, &q.AccelMag, &q.MoveErr, &q.MoveErrMax, &q.SpinRate, &q.SpinAngle})
     EXPECT_TRUE(AllZero(*a));
   for (const auto* t : {&q.SurfX, &q.SurfY})
     for (const auto& points : *t)
@@ -86,9 +85,7 @@ class HistoryTest : public ::testing::Test {
  protected:
   // A distinct value for each (table, row, body), so any two entries that share
   // storage show up as a wrong read.
-  static double Value(int table, int row, int body) {
-    return table * 1e7 + row + body * 0.25 + 0.125;
-  }
+  static double Value(int table, int row, int body) { return table * 1e7 + row + body * 0.25 + 0.125; }
   ModQeb q;
 };
 
@@ -118,8 +115,7 @@ TEST_F(HistoryTest, EachEntryKeepsItsOwnValueAtTheRingEnds) {
 }
 
 TEST_F(HistoryTest, DoublesAreStoredExactly) {
-  const double values[] = {-0.0, 1e300, -4.9e-324, 384400.123456789012,
-                           std::numeric_limits<double>::infinity()};
+  const double values[] = {-0.0, 1e300, -4.9e-324, 384400.123456789012, std::numeric_limits<double>::infinity()};
   for (double v : values) {
     q.SetHistX(5, 2, v);
     q.SetHistMass(5, 1, v);
@@ -148,8 +144,8 @@ TEST_F(HistoryTest, ParityRoundTripsItsCodesAndDropsWhatTheByteCannotHold) {
     float read;
   };
   const Case cases[] = {
-      {0.0f, 0.0f}, {2.0f, 2.0f}, {3.0f, 3.0f}, {-1.0f, -1.0f},  // whole codes stay
-      {2.5f, 0.0f}, {1000.0f, 0.0f}, {std::nanf(""), 0.0f},      // unrepresentable -> 0
+      {0.0f, 0.0f}, {2.0f, 2.0f},    {3.0f, 3.0f},          {-1.0f, -1.0f},  // whole codes stay
+      {2.5f, 0.0f}, {1000.0f, 0.0f}, {std::nanf(""), 0.0f},                  // unrepresentable -> 0
   };
   for (const Case& c : cases) {
     q.SetHistParity(999999, 2, 3.0f);
@@ -168,9 +164,8 @@ TEST_F(HistoryTest, OutOfRangeReadsZeroAndWritesNothing) {
     int row;
     int body;
   };
-  const Index outside[] = {{-1, 1},     {kHistRowCount, 2}, {INT_MIN, 1}, {INT_MAX, 2},
-                           {0, -1},     {0, 3},             {5, INT_MIN}, {5, INT_MAX},
-                           {-1, 0}};
+  const Index outside[] = {{-1, 1}, {kHistRowCount, 2}, {INT_MIN, 1}, {INT_MAX, 2}, {0, -1},
+                           {0, 3},  {5, INT_MIN},       {5, INT_MAX}, {-1, 0}};
   for (const Index& at : outside) {
     q.SetHistX(at.row, at.body, 7.0);
     q.SetHistY(at.row, at.body, 7.0);

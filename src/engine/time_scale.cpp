@@ -50,20 +50,13 @@ void Engine::Optime_Click(int16_t index) {
 
 void Engine::Optim_Click(int16_t index) {
   switch (index) {
-    case 3:
-      f_.TXt.SetText("15");
-      break;
-    case 2:
-      f_.TXt.SetText("75");
-      break;
-    case 1:
-      f_.TXt.SetText("500");
-      break;
+    case 3: f_.TXt.SetText("15"); break;
+    case 2: f_.TXt.SetText("75"); break;
+    case 1: f_.TXt.SetText("500"); break;
     case 0:
       f_.TXt.SetFocus();  // a free rate: the user types it
       break;
-    default:
-      break;
+    default: break;
   }
   // Read strictly: a box that does not hold a number alone leaves the timer as it is.
   f_.Ti.SetInterval(TimerIntervalFromRate(forms::TextToDouble(f_.TXt.Text()), f_.Ti.Interval()));

@@ -20,10 +20,8 @@ bool TakesFocus(const Control& c) {
     case Kind::CheckBox:
     case Kind::OptionButton:
     case Kind::CommandButton:
-    case Kind::ScrollBar:
-      return true;
-    default:
-      return false;
+    case Kind::ScrollBar: return true;
+    default: return false;
   }
 }
 }  // namespace
@@ -46,15 +44,10 @@ void Dispatcher::RunClick(Control& control) {
       // A click ticks an unticked box and unticks a ticked or grey one.
       control.SetValue(control.Value() == 0 ? 1 : 0);
       break;
-    case Kind::OptionButton:
-      control.SetValue(1);
-      break;
+    case Kind::OptionButton: control.SetValue(1); break;
     case Kind::ScrollBar:
-    case Kind::Timer:
-      break;
-    default:
-      control.FireClick();
-      break;
+    case Kind::Timer: break;
+    default: control.FireClick(); break;
   }
 }
 

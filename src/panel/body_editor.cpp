@@ -139,8 +139,7 @@ void Panel::Chon_Click() {
       f_.Chon.SetForeColor(f_.TXerr.ForeColor());
       f_.Chon.SetCaption("Object OFF");
       break;
-    default:
-      break;  // grey: the design's undecided state
+    default: break;  // grey: the design's undecided state
   }
 }
 

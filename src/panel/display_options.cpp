@@ -109,8 +109,7 @@ void Panel::OpAnnual_Click(int16_t index) {
       f_.TXdayFreq.SetText(m_.PeriodDaysHalf);
       f_.TXyearFreq.SetText(m_.PeriodYearsHalf);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

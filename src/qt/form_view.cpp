@@ -34,12 +34,9 @@ const QColor kGreyText(0x80, 0x80, 0x80);  // text of a disabled control
 
 Qt::Alignment Horizontal(forms::Align align) {
   switch (align) {
-    case forms::Align::Right:
-      return Qt::AlignRight;
-    case forms::Align::Center:
-      return Qt::AlignHCenter;
-    case forms::Align::Left:
-      break;
+    case forms::Align::Right: return Qt::AlignRight;
+    case forms::Align::Center: return Qt::AlignHCenter;
+    case forms::Align::Left: break;
   }
   return Qt::AlignLeft;
 }
@@ -80,10 +77,8 @@ bool Watched(QEvent::Type type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::ToolTip:
-      return true;
-    default:
-      return false;
+    case QEvent::ToolTip: return true;
+    default: return false;
   }
 }
 
@@ -94,16 +89,11 @@ int Layer(Kind kind) {
   switch (kind) {
     case Kind::Line:
     case Kind::Shape:
-    case Kind::Image:
-      return 0;
-    case Kind::Label:
-      return 1;
-    case Kind::PictureBox:
-      return 2;
-    case Kind::Frame:
-      return 3;
-    default:
-      return 4;
+    case Kind::Image: return 0;
+    case Kind::Label: return 1;
+    case Kind::PictureBox: return 2;
+    case Kind::Frame: return 3;
+    default: return 4;
   }
 }
 
@@ -206,8 +196,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
                        [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
       return button;
     }
-    case Kind::Frame:
-      return new FrameBox(parent);
+    case Kind::Frame: return new FrameBox(parent);
     case Kind::ScrollBar: {
       auto* bar = new ModelScrollBar(parent);
       bar->setFocusPolicy(Qt::StrongFocus);
@@ -225,12 +214,9 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       return picture;
     }
-    case Kind::Shape:
-      return new ShapeBox(parent);
-    case Kind::Line:
-      return new LineStroke(parent);
-    case Kind::Timer:
-      return nullptr;
+    case Kind::Shape: return new ShapeBox(parent);
+    case Kind::Line: return new LineStroke(parent);
+    case Kind::Timer: return nullptr;
   }
   return nullptr;
 }
@@ -384,8 +370,7 @@ void FormView::Apply(Control& control) {
                                            ToQColor(control.BorderColor()));
       break;
     }
-    case Kind::Timer:
-      break;
+    case Kind::Timer: break;
   }
 }
 
@@ -481,12 +466,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   Control* control = ControlOf(watched);
   if (control == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::ToolTip:
-      ShowToolTip(*control, *static_cast<QHelpEvent*>(event));
-      return true;
-    case QEvent::FocusIn:
-      OnFocusIn(*control);
-      break;
+    case QEvent::ToolTip: ShowToolTip(*control, *static_cast<QHelpEvent*>(event)); return true;
+    case QEvent::FocusIn: OnFocusIn(*control); break;
     case QEvent::MouseButtonPress:
       // Labels and pictures keep their clicks: the container under them has none.
       if (TakesClicks(control->kind())) return true;
@@ -514,8 +495,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         return false;  // the box still selects the word
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -19,14 +19,9 @@ QImage PictureImage(const std::string& id) {
 QCursor PointerCursor(forms::Pointer pointer) {
   const char* id = nullptr;
   switch (pointer) {
-    case forms::Pointer::Planet:
-      id = "planet";
-      break;
-    case forms::Pointer::RingedPlanet:
-      id = "ringed";
-      break;
-    case forms::Pointer::Default:
-      return QCursor(Qt::ArrowCursor);
+    case forms::Pointer::Planet: id = "planet"; break;
+    case forms::Pointer::RingedPlanet: id = "ringed"; break;
+    case forms::Pointer::Default: return QCursor(Qt::ArrowCursor);
   }
   const QImage image = PictureImage(id);
   if (image.isNull()) return QCursor(Qt::ArrowCursor);

@@ -13,16 +13,11 @@ namespace {
 
 QMessageBox::Icon IconOf(forms::MsgIcon icon) {
   switch (icon) {
-    case forms::MsgIcon::Critical:
-      return QMessageBox::Critical;
-    case forms::MsgIcon::Question:
-      return QMessageBox::Question;
-    case forms::MsgIcon::Exclamation:
-      return QMessageBox::Warning;
-    case forms::MsgIcon::Information:
-      return QMessageBox::Information;
-    case forms::MsgIcon::None:
-      break;
+    case forms::MsgIcon::Critical: return QMessageBox::Critical;
+    case forms::MsgIcon::Question: return QMessageBox::Question;
+    case forms::MsgIcon::Exclamation: return QMessageBox::Warning;
+    case forms::MsgIcon::Information: return QMessageBox::Information;
+    case forms::MsgIcon::None: break;
   }
   return QMessageBox::NoIcon;
 }

@@ -176,14 +176,9 @@ void ModelTextBox::PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const 
   const int used = qRound(laid.naturalTextWidth()) + 1;
   int scroll = 0;
   switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
-    case Qt::AlignRight:
-      scroll = used - line.width() + 1;
-      break;
-    case Qt::AlignHCenter:
-      scroll = (used - line.width()) / 2;
-      break;
-    default:
-      break;
+    case Qt::AlignRight: scroll = used - line.width() + 1; break;
+    case Qt::AlignHCenter: scroll = (used - line.width()) / 2; break;
+    default: break;
   }
   const QPoint topLeft = line.topLeft() - QPoint(scroll, qRound(laid.ascent()) - fontMetrics().ascent());
   p.setClipRect(area);

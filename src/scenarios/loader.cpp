@@ -85,38 +85,26 @@ void ScenarioLibrary::RunBlock(const Scenario& scenario) {
 void ScenarioLibrary::Perform(const Scenario& scenario, const Statement& s) {
   const PairStart& pair = scenario.pair;
   switch (s.act) {
-    case Act::Describe:
-      f_.LaChirp(0).SetCaption(DescriptionText(scenario));
-      break;
+    case Act::Describe: f_.LaChirp(0).SetCaption(DescriptionText(scenario)); break;
     case Act::Distance:
       f_.OpDist(s.index).SetValue(1);  // runs OpDist_Click
       break;
     case Act::Time:
       if (f_.Chuser.Value() == 0) f_.Optime(s.index).SetValue(1);  // runs Optime_Click
       break;
-    case Act::GravConst:
-      m_.GravConst = s.number;
-      break;
+    case Act::GravConst: m_.GravConst = s.number; break;
     case Act::Spin:
       m_.SpinRate[1] = pair.spinPeriod1 != 0 ? m_.TwoPi / pair.spinPeriod1 : 0;
       m_.SpinRate[2] = pair.spinPeriod2 != 0 ? m_.TwoPi / pair.spinPeriod2 : 0;
       break;
-    case Act::Bodies:
-      WriteBodies(pair);
-      break;
-    case Act::AddToVelY1:
-      m_.VelY[1] = m_.VelY[1] + s.number;
-      break;
+    case Act::Bodies: WriteBodies(pair); break;
+    case Act::AddToVelY1: m_.VelY[1] = m_.VelY[1] + s.number; break;
     case Act::ScaleVelY:
       m_.VelY[1] = m_.VelY[1] * s.number;
       m_.VelY[2] = m_.VelY[2] * s.number;
       break;
-    case Act::Masses:
-      WriteMasses(pair);
-      break;
-    case Act::Radii:
-      WriteRadii(pair);
-      break;
+    case Act::Masses: WriteMasses(pair); break;
+    case Act::Radii: WriteRadii(pair); break;
     case Act::Physics:
       f_.Cosmos(s.index).SetValue(s.value);  // runs Cosmos_Click
       break;
@@ -133,12 +121,8 @@ std::string ScenarioLibrary::DescriptionText(const Scenario& scenario) const {
   std::string text;
   for (const DescriptionPiece& piece : scenario.description) {
     switch (piece.kind) {
-      case Piece::Text:
-        text += piece.text;
-        break;
-      case Piece::DriftFile:
-        text += m_.DriftFile;
-        break;
+      case Piece::Text: text += piece.text; break;
+      case Piece::DriftFile: text += m_.DriftFile; break;
       case Piece::Optime7ToolTip:
         // Read as it stands at this moment, whatever time scale is in force.
         text += f_.Optime(7).ToolTipText();
@@ -151,12 +135,9 @@ std::string ScenarioLibrary::DescriptionText(const Scenario& scenario) const {
 double ScenarioLibrary::Evaluate(const Number& number) const {
   const double value = number.tenPower == 0 ? number.mantissa : number.mantissa * std::pow(10.0, number.tenPower);
   switch (number.derived) {
-    case Derived::PlusHalfScreenWidth:
-      return value + m_.ScreenWidth / 2;
-    case Derived::TimesSolarMassInv:
-      return value * m_.SolarMassInv;
-    case Derived::None:
-      break;
+    case Derived::PlusHalfScreenWidth: return value + m_.ScreenWidth / 2;
+    case Derived::TimesSolarMassInv: return value * m_.SolarMassInv;
+    case Derived::None: break;
   }
   return value;
 }
@@ -209,30 +190,18 @@ void ScenarioLibrary::WriteRadii(const PairStart& pair) {
 
 forms::Control& ScenarioLibrary::BoxControl(Box box) {
   switch (box) {
-    case Box::ChDist:
-      return f_.ChDist;
-    case Box::ChHit:
-      return f_.ChHit;
-    case Box::Chalt:
-      return f_.Chalt;
-    case Box::ChMinMax:
-      return f_.ChMinMax;
-    case Box::Chboo:
-      return f_.Chboo;
-    case Box::CHac:
-      return f_.CHac;
-    case Box::Chdetails:
-      return f_.Chdetails;
-    case Box::ChNum:
-      return f_.ChNum;
-    case Box::Chender:
-      return f_.Chender;
-    case Box::Chauto:
-      return f_.Chauto;
-    case Box::TXGspeed:
-      return f_.TXGspeed;
-    case Box::Text3:
-      return f_.Text3;
+    case Box::ChDist: return f_.ChDist;
+    case Box::ChHit: return f_.ChHit;
+    case Box::Chalt: return f_.Chalt;
+    case Box::ChMinMax: return f_.ChMinMax;
+    case Box::Chboo: return f_.Chboo;
+    case Box::CHac: return f_.CHac;
+    case Box::Chdetails: return f_.Chdetails;
+    case Box::ChNum: return f_.ChNum;
+    case Box::Chender: return f_.Chender;
+    case Box::Chauto: return f_.Chauto;
+    case Box::TXGspeed: return f_.TXGspeed;
+    case Box::Text3: return f_.Text3;
   }
   return f_.Placeholder();
 }

@@ -165,22 +165,14 @@ struct Scale {
 };
 Scale ScaleOf(int d) {
   switch (d) {
-    case 0:
-      return {1, 0, 0};
-    case 2:
-      return {100, 2.02, 2.5};
-    case 3:
-      return {1000, 2.002, 2.47};
-    case 4:
-      return {1e4, 2.0002, 2.467};
-    case 5:
-      return {1e5, 2.00002, 2.465};
-    case 6:
-      return {1e6, 2.000002, 2.465};
-    case 13:
-      return {20000, 2.00002, 2.465};
-    case 14:
-      return {200000, 2.00003, 2.465};
+    case 0: return {1, 0, 0};
+    case 2: return {100, 2.02, 2.5};
+    case 3: return {1000, 2.002, 2.47};
+    case 4: return {1e4, 2.0002, 2.467};
+    case 5: return {1e5, 2.00002, 2.465};
+    case 6: return {1e6, 2.000002, 2.465};
+    case 13: return {20000, 2.00002, 2.465};
+    case 14: return {200000, 2.00003, 2.465};
   }
   ADD_FAILURE() << "no scale for option " << d;
   return {1, 0, 0};

@@ -20,6 +20,7 @@
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
 #include "qt/fonts.h"
+#include "qt/label.h"
 #include "qt/picture_images.h"
 #include "qt/text_box.h"
 
@@ -154,8 +155,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
   Control* c = &control;
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
+      auto* label = new ModelLabel(parent);
       // A label of fixed size breaks its text into lines within its width.
       label->setWordWrap(true);
       return label;
@@ -268,15 +268,15 @@ void FormView::Apply(Control& control) {
   const QColor back = ToQColor(control.BackColor());
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = static_cast<QLabel*>(w);
+      auto* label = static_cast<ModelLabel*>(w);
       const QString text = CaptionToQString(control.Caption());
-      if (label->text() != text) label->setText(text);
-      ShowFont(label, shown.fit.For(control, text, *label));
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
       if (label->alignment() != align) label->setAlignment(align);
       // A transparent label lets the dots under it show around its text.
       if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
       SetColours(label, QPalette::WindowText, fore, QPalette::Window, back);
+      ShowFont(label, shown.fit.For(control, text, *label));
+      label->ShowText(text);  // in its fitted font and alignment, which it is laid out for
       break;
     }
     case Kind::TextBox: {

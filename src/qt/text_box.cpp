@@ -5,8 +5,6 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QStyle>
-#include <QTextLine>
-#include <QTextOption>
 #include <algorithm>
 
 #include "qt/control_widgets.h"
@@ -55,21 +53,15 @@ void ModelTextBox::SetBorder(bool border) {
 bool ModelTextBox::LayOutToHold(const QString& text) {
   const bool vCentred = (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
   // An assistive tool reads the line edit's own text, so it must stay current then.
-  if (QAccessible::isActive() || !isReadOnly() || hasFocus() || !vCentred || !PlainLine(text)) return false;
-  layout_.emplace(text, font());
-  QTextOption option = layout_->textOption();
-  option.setTextDirection(layoutDirection());
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout_->setTextOption(option);
-  layout_->setCacheEnabled(true);
-  layout_->beginLayout();
-  const QTextLine line = layout_->createLine();
-  layout_->endLayout();
+  if (QAccessible::isActive() || !isReadOnly() || hasFocus() || !vCentred || !PlainLine(text) ||
+      layoutDirection() != Qt::LeftToRight)
+    return false;
+  line_.Lay(text, font());
   // The line edit centres the taller of the font's line and the text's bounding box.
   lineHeight_ = std::max(BoundingHeight(text), fontMetrics().height());
   QStyleOptionFrame panel;
   initStyleOption(&panel);
-  const int used = qRound(line.naturalTextWidth()) + 1;  // with the cursor's pixel
+  const int used = qRound(line_.NaturalWidth()) + 1;  // with the cursor's pixel
   return used <= LineRect(TextArea(panel)).width();
 }
 
@@ -105,7 +97,7 @@ void ModelTextBox::Release(const QString& text) {
   const bool wasHeld = held_;
   held_ = false;
   heldText_.clear();
-  layout_.reset();
+  line_.Clear();
   if (this->text() != text) {
     setText(text);
     // Text written by the program is shown from its start; a held text always was.
@@ -172,18 +164,17 @@ void ModelTextBox::paintEvent(QPaintEvent* event) {
 void ModelTextBox::PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const {
   const QRect area = TextArea(panel);
   const QRect line = LineRect(area);
-  const QTextLine laid = layout_->lineAt(0);
-  const int used = qRound(laid.naturalTextWidth()) + 1;
+  const int used = qRound(line_.NaturalWidth()) + 1;
   int scroll = 0;
   switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
     case Qt::AlignRight: scroll = used - line.width() + 1; break;
     case Qt::AlignHCenter: scroll = (used - line.width()) / 2; break;
     default: break;
   }
-  const QPoint topLeft = line.topLeft() - QPoint(scroll, qRound(laid.ascent()) - fontMetrics().ascent());
+  const QPoint topLeft = line.topLeft() - QPoint(scroll, qRound(line_.Ascent()) - fontMetrics().ascent());
   p.setClipRect(area);
   p.setPen(palette().color(QPalette::Text));
-  layout_->draw(&p, topLeft);
+  line_.Draw(p, topLeft);
 }
 
 }  // namespace qtview

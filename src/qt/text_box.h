@@ -17,10 +17,10 @@
 #include <QResizeEvent>
 #include <QStyleOptionFrame>
 #include <QString>
-#include <QTextLayout>
 #include <QWidget>
-#include <optional>
 #include <unordered_map>
+
+#include "qt/held_line.h"
 
 namespace qtview {
 
@@ -62,8 +62,8 @@ class ModelTextBox : public QLineEdit {
 
   bool held_ = false;
   QString heldText_;
-  std::optional<QTextLayout> layout_;  // of the held text, in the box's font
-  int lineHeight_ = 0;                 // of the held text
+  HeldLine line_;       // the held text, laid out in the box's font
+  int lineHeight_ = 0;  // of the held text
   // Characters whose ink lies within the font's ascent and descent, in the font they
   // were measured in: a text of such characters is as tall as the font, unmeasured.
   QFont inkFont_;

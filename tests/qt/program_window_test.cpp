@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -151,6 +152,21 @@ TEST_F(ProgramWindow, TimersFollowTheDesign) {
   QTest::mouseClick(WidgetOf(kvora.Command1), Qt::LeftButton);
   EXPECT_TRUE(step->isActive());
   EXPECT_EQ(step->interval(), qtview::TickSchedule::WakeInterval(kvora.Ti.Interval()));
+}
+
+TEST_F(ProgramWindow, ATimerWakeUpNearTheNextFrameBringsTheFrame) {
+  program.Frame();
+  const int64_t frames = program.Frames();
+  program.FrameIfNearlyDue();  // a frame was just shown
+  EXPECT_EQ(program.Frames(), frames);
+  QThread::msleep(13);  // within a few milliseconds of the next frame
+  program.FrameIfNearlyDue();
+  EXPECT_EQ(program.Frames(), frames + 1);
+  // Once the program ends there are no more frames.
+  program.End();
+  QThread::msleep(13);
+  program.FrameIfNearlyDue();
+  EXPECT_EQ(program.Frames(), frames + 1);
 }
 
 TEST_F(ProgramWindow, HiddenMainWindowKeepsItsTimersAndTheExitWindowIsCentred) {

@@ -47,6 +47,7 @@ void ModelTextBox::SetLocked(bool locked) {
 void ModelTextBox::SetBorder(bool border) {
   if (hasFrame() == border) return;
   setFrame(border);
+  lineRoom_ = -1;
   Recheck();
 }
 
@@ -58,11 +59,15 @@ bool ModelTextBox::LayOutToHold(const QString& text) {
     return false;
   line_.Lay(text, font());
   // The line edit centres the taller of the font's line and the text's bounding box.
-  lineHeight_ = std::max(BoundingHeight(text), fontMetrics().height());
-  QStyleOptionFrame panel;
-  initStyleOption(&panel);
+  const int bounding = BoundingHeight(text);  // measures a new font first
+  lineHeight_ = std::max(bounding, fontLineHeight_);
+  if (lineRoom_ < 0) {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    lineRoom_ = LineRect(TextArea(panel)).width();
+  }
   const int used = qRound(line_.NaturalWidth()) + 1;  // with the cursor's pixel
-  return used <= LineRect(TextArea(panel)).width();
+  return used <= lineRoom_;
 }
 
 int ModelTextBox::BoundingHeight(const QString& text) {
@@ -71,8 +76,10 @@ int ModelTextBox::BoundingHeight(const QString& text) {
   // (an E of a power of ten has no such partner among digits and signs).
   if (font() != inkFont_) {
     inkFont_ = font();
-    withinFont_.clear();
+    withinFont_.fill(Within::Unknown);
+    otherWithinFont_.clear();
     fontBoxHeight_ = 0;
+    fontLineHeight_ = fontMetrics().height();
   }
   bool withinFont = !text.isEmpty();  // an empty text has an empty box
   for (const QChar c : text) {
@@ -80,17 +87,25 @@ int ModelTextBox::BoundingHeight(const QString& text) {
       withinFont = false;
       break;
     }
-    auto known = withinFont_.find(c.unicode());
-    if (known == withinFont_.end()) {
-      const QFontMetricsF metrics(font(), this);
-      const QRectF ink = metrics.boundingRect(QString(c));
-      const bool within = ink.top() == -metrics.ascent() && ink.height() == metrics.ascent() + metrics.descent();
-      if (within && fontBoxHeight_ == 0) fontBoxHeight_ = fontMetrics().boundingRect(QString(c)).height();
-      known = withinFont_.emplace(c.unicode(), within).first;
-    }
-    withinFont = withinFont && known->second;
+    withinFont = withinFont && WithinFont(c);
   }
   return withinFont && fontBoxHeight_ > 0 ? fontBoxHeight_ : fontMetrics().boundingRect(text).height();
+}
+
+bool ModelTextBox::WithinFont(QChar c) {
+  const char16_t code = c.unicode();
+  if (code < withinFont_.size() && withinFont_[code] != Within::Unknown) return withinFont_[code] == Within::Yes;
+  if (auto known = otherWithinFont_.find(code); known != otherWithinFont_.end()) return known->second;
+  const QFontMetricsF metrics(font(), this);
+  const QRectF ink = metrics.boundingRect(QString(c));
+  const bool within = ink.top() == -metrics.ascent() && ink.height() == metrics.ascent() + metrics.descent();
+  if (within && fontBoxHeight_ == 0) fontBoxHeight_ = fontMetrics().boundingRect(QString(c)).height();
+  if (code < withinFont_.size()) {
+    withinFont_[code] = within ? Within::Yes : Within::No;
+  } else {
+    otherWithinFont_.emplace(code, within);
+  }
+  return within;
 }
 
 void ModelTextBox::Release(const QString& text) {
@@ -126,12 +141,15 @@ void ModelTextBox::focusInEvent(QFocusEvent* event) {
 void ModelTextBox::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-      event->type() == QEvent::LayoutDirectionChange)
+      event->type() == QEvent::LayoutDirectionChange) {
+    lineRoom_ = -1;
     Recheck();
+  }
 }
 
 void ModelTextBox::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
+  lineRoom_ = -1;
   Recheck();
 }
 

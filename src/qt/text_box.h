@@ -18,6 +18,7 @@
 #include <QStyleOptionFrame>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <unordered_map>
 
 #include "qt/held_line.h"
@@ -59,16 +60,22 @@ class ModelTextBox : public QLineEdit {
   void PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const;
   // The height of the text's bounding box in the box's font.
   int BoundingHeight(const QString& text);
+  // Whether the character's ink lies within the font's ascent and descent.
+  bool WithinFont(QChar c);
 
   bool held_ = false;
   QString heldText_;
   HeldLine line_;       // the held text, laid out in the box's font
   int lineHeight_ = 0;  // of the held text
+  int lineRoom_ = -1;   // the width a held line may take; -1: not known for the box as it is
   // Characters whose ink lies within the font's ascent and descent, in the font they
   // were measured in: a text of such characters is as tall as the font, unmeasured.
   QFont inkFont_;
-  std::unordered_map<char16_t, bool> withinFont_;
-  int fontBoxHeight_ = 0;  // 0: not known yet
+  enum class Within : unsigned char { Unknown, Yes, No };
+  std::array<Within, 128> withinFont_{};  // ASCII, which read-outs are made of
+  std::unordered_map<char16_t, bool> otherWithinFont_;
+  int fontBoxHeight_ = 0;   // 0: not known yet
+  int fontLineHeight_ = 0;  // of inkFont_
 };
 
 }  // namespace qtview

@@ -100,6 +100,13 @@ TEST_F(TextBoxOnPanel, OnlyALockedBoxOutOfTheUsersHandsHoldsAFittingLine) {
   box->ShowText("4.5");
   EXPECT_FALSE(box->HoldsText());
   box->SetLocked(true);
+  // So does a box made too narrow for it.
+  box->ShowText("123.25");
+  ASSERT_TRUE(box->HoldsText());
+  box->resize(20, 21);
+  EXPECT_FALSE(box->HoldsText());
+  EXPECT_EQ(box->text(), "123.25");
+  box->resize(120, 21);
   // A font too large for the box hands it over as well.
   box->ShowText("5.5");
   ASSERT_TRUE(box->HoldsText());

@@ -1,5 +1,6 @@
 #include "qt/held_line.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QRawFont>
@@ -126,12 +127,24 @@ class FontShapes {
 
 namespace {
 
+using ShapesByFont = QHash<QFont, std::shared_ptr<FontShapes>>;
+
+// Released with the application, while the fonts they hold may still be let go.
+ShapesByFont* shapesByFont = nullptr;
+void ForgetShapes() {
+  delete shapesByFont;
+  shapesByFont = nullptr;
+}
+
 // One set of shapes per font, shared by every line in it.
 std::shared_ptr<FontShapes> ShapesOf(const QFont& font) {
-  static QHash<QFont, std::shared_ptr<FontShapes>> known;
+  if (shapesByFont == nullptr) {
+    shapesByFont = new ShapesByFont;
+    qAddPostRoutine(ForgetShapes);
+  }
   // A bound on what fitted fonts may add; lines hold on to the shapes they use.
-  if (known.size() >= 64) known.clear();
-  std::shared_ptr<FontShapes>& shapes = known[font];
+  if (shapesByFont->size() >= 64) shapesByFont->clear();
+  std::shared_ptr<FontShapes>& shapes = (*shapesByFont)[font];
   if (!shapes) shapes = std::make_shared<FontShapes>(font);
   return shapes;
 }

@@ -30,6 +30,7 @@ bool PlainLine(const QString& text) {
 void ModelTextBox::ShowText(const QString& text) {
   if (text == ShownText()) return;
   if (LayOutToHold(text)) {
+    if (!held_) setAttribute(Qt::WA_OpaquePaintEvent, true);  // it paints every pixel
     held_ = true;
     heldText_ = text;
     update();
@@ -111,6 +112,7 @@ bool ModelTextBox::WithinFont(QChar c) {
 void ModelTextBox::Release(const QString& text) {
   const bool wasHeld = held_;
   held_ = false;
+  if (wasHeld) setAttribute(Qt::WA_OpaquePaintEvent, false);
   heldText_.clear();
   line_.Clear();
   if (this->text() != text) {
@@ -164,17 +166,26 @@ QRect ModelTextBox::LineRect(const QRect& area) const {
 
 void ModelTextBox::paintEvent(QPaintEvent* event) {
   if (held_) {
+    // The whole box in one painter: the base colour inside the edge, the text, the edge.
     QPainter p(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    p.fillRect(hasFrame() ? rect().adjusted(2, 2, -2, -2) : rect(), panel.palette.brush(QPalette::Base));
     PaintHeld(p, panel);
-  } else {
-    QLineEdit::paintEvent(event);
+    if (hasFrame()) {
+      p.setClipping(false);
+      DrawEdges(p);
+    }
+    return;
   }
+  QLineEdit::paintEvent(event);
   if (!hasFrame()) return;
   // Drawn over the style's own edge, which is as wide: the text keeps its place.
   QPainter p(this);
+  DrawEdges(p);
+}
+
+void ModelTextBox::DrawEdges(QPainter& p) const {
   DrawEdge(p, rect(), QColor(0x80, 0x80, 0x80), Qt::white);
   DrawEdge(p, rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xC0, 0xC0, 0xC0));
 }

@@ -58,6 +58,8 @@ class ModelTextBox : public QLineEdit {
   // The held line's place in the text area.
   QRect LineRect(const QRect& area) const;
   void PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const;
+  // The sunken edge of a box with a border.
+  void DrawEdges(QPainter& p) const;
   // The height of the text's bounding box in the box's font.
   int BoundingHeight(const QString& text);
   // Whether the character's ink lies within the font's ascent and descent.

@@ -28,7 +28,9 @@ void ExpectLineEditLook(ModelTextBox& box, const std::string& what) {
   box.SetLocked(true);
   ASSERT_FALSE(box.HoldsText()) << what;
   EXPECT_EQ(box.text(), text) << what;
-  EXPECT_TRUE(held == box.grab().toImage()) << what << " \"" << text.toStdString() << "\"";
+  // A held box is opaque, so its picture comes without an alpha channel; every pixel must agree.
+  const QImage own = box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_TRUE(held.convertToFormat(QImage::Format_ARGB32) == own) << what << " \"" << text.toStdString() << "\"";
 }
 
 class TextBoxOnPanel : public testing::Test {

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/program.h"
-#include "sim/fake_host.h"
+#include "running_window.h"
 
 namespace {
 
@@ -132,25 +131,8 @@ TEST_F(LabelOnPanel, AHeldTextIsLaidOutAgainForANewWidthOrFont) {
 // Every label of the main window while scenarios run: the held texts look as QLabel
 // would show them.
 TEST(LabelsOfTheWindow, LabelsOfRunningScenariosLookAsQLabels) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
-  program.Timers().StopAll();
-  int held = 0;
-  for (int scenario : {1, 6, 13, 25}) {
-    program.sim.Click(program.sim.kvora.CDp(scenario));
-    for (int frame = 0; frame < 3; ++frame) {
-      for (int step = 0; step < 7; ++step) program.sim.Tick(program.sim.kvora.Ti);
-      program.Frame();
-      for (forms::Control& control : program.sim.kvora.Controls()) {
-        auto* label = dynamic_cast<ModelLabel*>(program.KvoraView().WidgetOf(control));
-        if (label == nullptr || !label->HoldsText() || !label->isVisible()) continue;
-        ++held;
-        ExpectQLabelLook(*label, control.Name() + " in scenario " + std::to_string(scenario));
-      }
-    }
-  }
+  const int held = testing_support::ForEachHeldWidgetWhileRunning<ModelLabel>(
+      [](ModelLabel& widget, const std::string& what) { ExpectQLabelLook(widget, what); });
   EXPECT_GE(held, 20);
 }
 

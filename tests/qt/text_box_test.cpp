@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "qt/program.h"
 #include "qt/text_box.h"
-#include "sim/fake_host.h"
+#include "running_window.h"
 
 namespace {
 
@@ -150,25 +149,8 @@ TEST_F(TextBoxOnPanel, AClickTakesTheTextOverForSelectingAndCopying) {
 // Every read-out of the main window while scenarios run: the held texts look as the
 // line edit would show them.
 TEST(TextBoxesOfTheWindow, ReadOutsOfRunningScenariosLookAsLineEdits) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
-  program.Timers().StopAll();
-  int held = 0;
-  for (int scenario : {1, 6, 13, 25}) {
-    program.sim.Click(program.sim.kvora.CDp(scenario));
-    for (int frame = 0; frame < 3; ++frame) {
-      for (int step = 0; step < 7; ++step) program.sim.Tick(program.sim.kvora.Ti);
-      program.Frame();
-      for (forms::Control& control : program.sim.kvora.Controls()) {
-        auto* box = dynamic_cast<ModelTextBox*>(program.KvoraView().WidgetOf(control));
-        if (box == nullptr || !box->HoldsText()) continue;
-        ++held;
-        ExpectLineEditLook(*box, control.Name() + " in scenario " + std::to_string(scenario));
-      }
-    }
-  }
+  const int held = testing_support::ForEachHeldWidgetWhileRunning<ModelTextBox>(
+      [](ModelTextBox& widget, const std::string& what) { ExpectLineEditLook(widget, what); });
   EXPECT_GE(held, 20);
 }
 

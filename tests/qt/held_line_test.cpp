@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "test_fonts.h"
+
 namespace {
 
 QImage Drawn(const std::function<void(QPainter&, const QPointF&)>& draw, const QPointF& at) {
@@ -45,19 +47,14 @@ void ExpectAsWholeLayout(const QString& text, const QFont& font, const std::stri
 }
 
 std::vector<QFont> Fonts() {
+  std::vector<QFont> fonts = testing_support::ReadOutFonts();
   QFont sans("Liberation Sans");
   sans.setPixelSize(11);
-  QFont bold("Liberation Sans");
-  bold.setPixelSize(16);
-  bold.setBold(true);
-  QFont narrowed("Liberation Serif");
-  narrowed.setPixelSize(15);
-  narrowed.setStretch(70);
-  QFont mono("Liberation Mono");
-  mono.setPixelSize(11);
   QFont dejavu("DejaVu Sans");
   dejavu.setPixelSize(13);
-  return {sans, bold, narrowed, mono, dejavu};
+  fonts.push_back(sans);
+  fonts.push_back(dejavu);
+  return fonts;
 }
 
 TEST(HeldLine, ReadOutsAndKernedPairsComeOutAsTheWholeLayout) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "running_window.h"
+#include "test_fonts.h"
 
 namespace {
 
@@ -55,15 +56,7 @@ class LabelOnPanel : public testing::Test {
 };
 
 TEST_F(LabelOnPanel, HeldTextLooksAsQLabelShowsIt) {
-  QFont narrowed("Liberation Serif");
-  narrowed.setPixelSize(15);
-  narrowed.setStretch(70);
-  QFont bold("Liberation Sans");
-  bold.setPixelSize(16);
-  bold.setBold(true);
-  QFont mono("Liberation Mono");
-  mono.setPixelSize(11);
-  const std::vector<QFont> fonts = {mono, bold, narrowed};
+  const std::vector<QFont> fonts = testing_support::ReadOutFonts();
   const std::vector<Qt::Alignment> aligns = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   // One line, lines broken by the program, and lines broken to fit.
   const std::vector<QString> texts = {"0",

@@ -12,6 +12,7 @@
 
 #include "qt/text_box.h"
 #include "running_window.h"
+#include "test_fonts.h"
 
 namespace {
 
@@ -54,15 +55,7 @@ class TextBoxOnPanel : public testing::Test {
 };
 
 TEST_F(TextBoxOnPanel, HeldTextLooksAsTheLineEditShowsIt) {
-  QFont narrowed("Liberation Serif");
-  narrowed.setPixelSize(15);
-  narrowed.setStretch(70);
-  QFont bold("Liberation Sans");
-  bold.setPixelSize(16);
-  bold.setBold(true);
-  QFont mono("Liberation Mono");
-  mono.setPixelSize(11);
-  const std::vector<QFont> fonts = {mono, bold, narrowed};
+  const std::vector<QFont> fonts = testing_support::ReadOutFonts();
   const std::vector<Qt::Alignment> aligns = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   const std::vector<QString> texts = {"0", "12345.678", " -1.5E+07 ", "Wg Äy", "9"};
   for (const QFont& font : fonts)

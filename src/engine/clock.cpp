@@ -138,7 +138,7 @@ void Engine::ShowHorizonRadii() {
   for (int body = 1; body <= 2; ++body) {
     if (m_.Mass[body] > 2.6) {
       const double radius = memo_.schwarzschild.Read(f_.TXschwarz) * m_.Mass[body];
-      f_.TXrad(body).SetText(memo_.horizonRadius[body].Of(radius, readouts::HorizonRadius));
+      f_.TXrad(body).SetTextFigure(radius, readouts::HorizonRadius);
     }
   }
 }

@@ -118,9 +118,9 @@ void Engine::NewtonianPull(double dx, double r, double mass, PairPull& pull) con
 // the history ("Temporal") or extrapolated back along j's velocity ("Spatial").
 Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, const StepLocals& step, PairPull& pull) {
   m_.DelayIters = (m_.PairDist / step.GravSpeed) / (m_.TimeStep / 100000);
-  f_.TXdelay.SetText(memo_.delaySeconds.Of(m_.PairDist / step.GravSpeed, readouts::DelaySeconds));
+  f_.TXdelay.SetTextFigure(m_.PairDist / step.GravSpeed, readouts::DelaySeconds);
   const int row = RingRow(m_.HistIndex - forms::IntPart(m_.DelayIters));
-  f_.TXitd.SetText(memo_.delaySteps.Of(forms::IntPart(m_.DelayIters), forms::NumText));
+  f_.TXitd.SetTextFigure(forms::IntPart(m_.DelayIters), forms::NumText);
 
   if (m_.DelayIters > 0) {
     m_.DelayErr = forms::IntPart(100000 / m_.DelayIters) / 1000;

@@ -31,32 +31,32 @@ void Engine::PairStatistics(double r) {
   if (r < m_.TotalMin) m_.TotalMin = r;
   if (r > m_.TotalMax) m_.TotalMax = r;
   m_.TotalDif = m_.TotalMax - m_.TotalMin;
-  f_.TXdif.SetToolTipText(memo_.difTip.Of(m_.TotalMax - m_.TotalMin, forms::NumText));
+  f_.TXdif.SetToolTipFigure(m_.TotalMax - m_.TotalMin, forms::NumText);
 
-  const std::string& totalMinText = memo_.totalMinText.Of(m_.TotalMin, readouts::WholeKm);
-  const std::string& totalMaxText = memo_.totalMaxText.Of(m_.TotalMax, readouts::WholeKm);
-  f_.TXmin.SetText(memo_.orbitMinText.Of(m_.OrbitMin, readouts::WholeKm));
-  f_.TXmin.SetToolTipText(memo_.orbitMinTip.Of(m_.OrbitMin, readouts::KmTip));
-  f_.TXmax.SetText(memo_.orbitMaxText.Of(m_.OrbitMax, readouts::WholeKm));
-  f_.TXmax.SetToolTipText(memo_.orbitMaxTip.Of(m_.OrbitMax, readouts::KmTip));
-  f_.TxTmin.SetText(totalMinText);
-  f_.TxTmin.SetToolTipText(memo_.totalMinTip.Of(m_.TotalMin, forms::NumText));
-  f_.TxTmax.SetText(totalMaxText);
-  f_.TxTmax.SetToolTipText(memo_.totalMaxTip.Of(m_.TotalMax, forms::NumText));
+  f_.TXmin.SetTextFigure(m_.OrbitMin, readouts::WholeKm);
+  f_.TXmin.SetToolTipFigure(m_.OrbitMin, readouts::KmTip);
+  f_.TXmax.SetTextFigure(m_.OrbitMax, readouts::WholeKm);
+  f_.TXmax.SetToolTipFigure(m_.OrbitMax, readouts::KmTip);
+  f_.TxTmin.SetTextFigure(m_.TotalMin, readouts::WholeKm);
+  f_.TxTmin.SetToolTipFigure(m_.TotalMin, forms::NumText);
+  f_.TxTmax.SetTextFigure(m_.TotalMax, readouts::WholeKm);
+  f_.TxTmax.SetToolTipFigure(m_.TotalMax, forms::NumText);
 
   m_.TotalPerDif = PercentBelow(m_.TotalMin, m_.TotalMax);
-  f_.TXperdif.SetText(memo_.totalPerDif.Of(m_.TotalPerDif, readouts::DriftPercent));
+  f_.TXperdif.SetTextFigure(m_.TotalPerDif, readouts::DriftPercent);
   m_.OrbitPerDif = PercentBelow(m_.OrbitMin, m_.OrbitMax);
-  f_.TXperOdif.SetText(memo_.orbitPerDif.Of(m_.OrbitPerDif, readouts::DriftPercent));
+  f_.TXperOdif.SetTextFigure(m_.OrbitPerDif, readouts::DriftPercent);
 
-  f_.TXapart.SetToolTipText(readouts::KmTip(r));
+  f_.TXapart.SetToolTipFigure(r, readouts::KmTip);
 
   // Each box reads "Exact or simple" anew, as the panel may change it between them.
-  f_.TXapart.SetText(ShowsSimplified(r, f_.ChNum) ? readouts::SimplifiedKm(r) : readouts::PairDistance(r));
-  f_.TXdif.SetText(ShowsSimplified(m_.TotalDif, f_.ChNum) ? readouts::SimplifiedKm(m_.TotalDif)
-                                                          : memo_.difText.Of(m_.TotalDif, readouts::WholeKm));
-  f_.TxTmin.SetText(ShowsSimplified(m_.TotalMin, f_.ChNum) ? readouts::SimplifiedKm(m_.TotalMin) : totalMinText);
-  f_.TxTmax.SetText(ShowsSimplified(m_.TotalMax, f_.ChNum) ? readouts::SimplifiedKm(m_.TotalMax) : totalMaxText);
+  f_.TXapart.SetTextFigure(r, ShowsSimplified(r, f_.ChNum) ? readouts::SimplifiedKm : readouts::PairDistance);
+  f_.TXdif.SetTextFigure(m_.TotalDif,
+                         ShowsSimplified(m_.TotalDif, f_.ChNum) ? readouts::SimplifiedKm : readouts::WholeKm);
+  f_.TxTmin.SetTextFigure(m_.TotalMin,
+                          ShowsSimplified(m_.TotalMin, f_.ChNum) ? readouts::SimplifiedKm : readouts::WholeKm);
+  f_.TxTmax.SetTextFigure(m_.TotalMax,
+                          ShowsSimplified(m_.TotalMax, f_.ChNum) ? readouts::SimplifiedKm : readouts::WholeKm);
 }
 
 }  // namespace engine

@@ -92,9 +92,9 @@ void Engine::CompleteOrbit() {
 
 // Phase 3: the orbit count and this step's number.
 void Engine::ShowCounts() {
-  f_.TXlaps.SetText(memo_.laps.Of(m_.OrbitCount, forms::NumText));
+  f_.TXlaps.SetTextFigure(m_.OrbitCount, forms::NumText);
   m_.Iterations = m_.Iterations + 1;
-  f_.TXiterations.SetText(forms::NumText(m_.Iterations));
+  f_.TXiterations.SetTextFigure(m_.Iterations, forms::NumText);
 }
 
 // Phase 4: the quarter-orbit indicator, the steps per orbit and the half-orbit period.
@@ -106,7 +106,7 @@ void Engine::ShowQuarterOrbit() {
 
   const double t = (quadrant - 1) * 0.25 + m_.OrbitCount;
   if (t > 0) {
-    f_.TXcalorb.SetText(forms::NumText(forms::IntPart(m_.Iterations / t)));
+    f_.TXcalorb.SetTextFigure(forms::IntPart(m_.Iterations / t), forms::NumText);
   } else {
     f_.TXcalorb.SetText("n/a");
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Memos for the simulation step, which runs up to thousands of times a second: the
-// number a text box holds and the text a read-out shows, each remembered together
-// with what it was made from. Reading and formatting are pure functions of their
+// number a text box holds and a text made from a number, each remembered together
+// with what it was made from. (Read-outs take their numbers as figures, made into
+// text only when read.) Reading and formatting are pure functions of their
 // input, so a memo always gives exactly what the function would give; it only spares
 // the work while the input stays the same, as it does for most boxes and read-outs
 // from one step to the next. The controls are still read and written every time.
@@ -61,7 +62,7 @@ class NumberText {
   std::string text_;
 };
 
-// Every memo of the step, one per box read and per read-out written.
+// Every memo of the step, one per box read and per text made.
 struct StepMemos {
   // Boxes the step reads.
   TextNumber gravitySpeed, darkFriction, gravityExponent, endLimit, switchLimit, spinYield;
@@ -70,19 +71,8 @@ struct StepMemos {
   TextNumber schwarzschild;           // km of event horizon per solar mass
   TextNumber ringLayers, ringPoints;  // the surface ring's Text6 and Text3
 
-  // Phase 3.
-  NumberText laps;
-  // Phase 8, bodies 1 and 2.
-  std::array<NumberText, 3> speedText, speedTip, massText, massTip, spinText, edgeText, totalText;
-  // Pair statistics.
-  NumberText difTip, orbitMinText, orbitMinTip, orbitMaxText, orbitMaxTip, totalMinText, totalMinTip, totalMaxText,
-      totalMaxTip, totalPerDif, orbitPerDif, difText;
-  // Event horizons of black holes, bodies 1 and 2.
-  std::array<NumberText, 3> horizonRadius;
-  // Gravity delay.
-  NumberText delaySeconds, delaySteps, delayErr;
-  // Velocity update, bodies 1 and 2.
-  std::array<NumberText, 3> errText, errTip, errMaxText, errMaxTip;
+  // Gravity delay: the error text the drift log also takes.
+  NumberText delayErr;
 };
 
 }  // namespace engine

@@ -100,12 +100,12 @@ bool Engine::ShowBodyReadouts(int16_t b) {
   }
 
   forms::Control& volight = f_.TXvolight(b);
-  volight.SetText(memo_.speedText[b].Of(speed, readouts::BodyFigure));
-  volight.SetToolTipText(memo_.speedTip[b].Of(speed, forms::NumText));
+  volight.SetTextFigure(speed, readouts::BodyFigure);
+  volight.SetToolTipFigure(speed, forms::NumText);
   forms::Control& mass = f_.TXmass(b);
-  mass.SetText(memo_.massText[b].Of(m_.Mass[b], readouts::BodyFigure));
-  mass.SetToolTipText(memo_.massTip[b].Of(m_.Mass[b], readouts::MassKgTip));
-  f_.TXspin(b).SetText(memo_.spinText[b].Of(m_.SpinRate[b], readouts::BodyFigure));
+  mass.SetTextFigure(m_.Mass[b], readouts::BodyFigure);
+  mass.SetToolTipFigure(m_.Mass[b], readouts::MassKgTip);
+  f_.TXspin(b).SetTextFigure(m_.SpinRate[b], readouts::BodyFigure);
 
   // "Vrask's Tolvan Theory", hidden in the design: speed beyond light turns into spin
   // and mass loss.
@@ -118,8 +118,8 @@ bool Engine::ShowBodyReadouts(int16_t b) {
     total = speed + edge;
   }
 
-  f_.TXspinC(b).SetText(memo_.edgeText[b].Of(edge, readouts::SurfaceSpeed));
-  f_.TXspinT(b).SetText(memo_.totalText[b].Of(total, readouts::SurfaceSpeed));
+  f_.TXspinC(b).SetTextFigure(edge, readouts::SurfaceSpeed);
+  f_.TXspinT(b).SetTextFigure(total, readouts::SurfaceSpeed);
   return true;
 }
 

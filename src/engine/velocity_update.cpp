@@ -37,12 +37,12 @@ bool Engine::UpdateVelocities(StepLocals& step) {
       return false;
     }
     forms::Control& err = f_.TXtimErr(k);
-    err.SetText(memo_.errText[k].Of(m_.MoveErr[k], readouts::MoveError));
-    err.SetToolTipText(memo_.errTip[k].Of(m_.MoveErr[k], readouts::MoveErrorTip));
+    err.SetTextFigure(m_.MoveErr[k], readouts::MoveError);
+    err.SetToolTipFigure(m_.MoveErr[k], readouts::MoveErrorTip);
     if (m_.MoveErr[k] > m_.MoveErrMax[k]) m_.MoveErrMax[k] = m_.MoveErr[k];
     forms::Control& errMax = f_.TxMerr(k);
-    errMax.SetText(memo_.errMaxText[k].Of(m_.MoveErrMax[k], readouts::MoveError));
-    errMax.SetToolTipText(memo_.errMaxTip[k].Of(m_.MoveErrMax[k], readouts::MoveErrorTip));
+    errMax.SetTextFigure(m_.MoveErrMax[k], readouts::MoveError);
+    errMax.SetToolTipFigure(m_.MoveErrMax[k], readouts::MoveErrorTip);
 
     const double limit = memo_.endLimit.Read(f_.TXender);
     if (f_.Chender.Value() == 1 && m_.MoveErr[k] > limit) m_.EventCode = 99;

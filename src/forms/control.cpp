@@ -49,17 +49,28 @@ void Control::SetCaption(std::string&& caption) {
 }
 
 void Control::SetText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
+  if (!text_.Set(text)) return;
   Touch();
   if (kind_ == Kind::TextBox) FireChange();
 }
 
 void Control::SetText(std::string&& text) {
-  if (text == text_) return;
-  text_ = std::move(text);
+  if (!text_.Set(std::move(text))) return;
   Touch();
   if (kind_ == Kind::TextBox) FireChange();
+}
+
+void Control::SetTextFigure(double value, FigureText::Format format) {
+  if (kind_ == Kind::TextBox && HasChangeHandler()) {
+    SetText(format(value));
+    return;
+  }
+  if (text_.SetFigure(value, format)) Touch();
+}
+
+bool Control::HasChangeHandler() const {
+  // An element of a control array runs the array's handler, never its own.
+  return array_ != nullptr ? static_cast<bool>(array_->onChange) : static_cast<bool>(onChange);
 }
 
 void Control::SetValue(int value) {
@@ -142,15 +153,15 @@ QEB_SETTER(SetLocked, locked_, bool)
 #undef QEB_SETTER
 
 void Control::SetToolTipText(const std::string& text) {
-  if (text == toolTip_) return;
-  toolTip_ = text;
-  Touch();
+  if (toolTip_.Set(text)) Touch();
 }
 
 void Control::SetToolTipText(std::string&& text) {
-  if (text == toolTip_) return;
-  toolTip_ = std::move(text);
-  Touch();
+  if (toolTip_.Set(std::move(text))) Touch();
+}
+
+void Control::SetToolTipFigure(double value, FigureText::Format format) {
+  if (toolTip_.SetFigure(value, format)) Touch();
 }
 
 void Control::SetFont(Font f) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "forms/figure_text.h"
 #include "forms/kinds.h"
 
 namespace forms {
@@ -45,9 +46,12 @@ class Control {
   void SetCaption(const std::string& caption);
   void SetCaption(std::string&& caption);
   // Text of text boxes; a change runs Change.
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const { return text_.Get(); }
   void SetText(const std::string& text);
   void SetText(std::string&& text);
+  // The text the format makes of the value, made when it is read. A box whose Change
+  // runs a handler gets it at once, so that Change runs exactly when the text changes.
+  void SetTextFigure(double value, FigureText::Format format);
 
   // Check box 0/1/2, option button 0/1, scroll bar position, command button 0.
   int Value() const { return value_; }
@@ -67,9 +71,11 @@ class Control {
   Color FillColor() const { return fillColor_; }
   void SetFillColor(Color color);
 
-  const std::string& ToolTipText() const { return toolTip_; }
+  const std::string& ToolTipText() const { return toolTip_.Get(); }
   void SetToolTipText(const std::string& text);
   void SetToolTipText(std::string&& text);
+  // The tip the format makes of the value, made when it is read.
+  void SetToolTipFigure(double value, FigureText::Format format);
 
   // Geometry in twips relative to the container.
   double Left() const { return left_; }
@@ -140,6 +146,7 @@ class Control {
 
  private:
   void Touch();
+  bool HasChangeHandler() const;
   void Fire(std::function<void()>& own, std::function<void(int16_t)>* shared);
 
   Form& form_;
@@ -149,7 +156,8 @@ class Control {
   Control* container_;
   ControlArray* array_ = nullptr;
 
-  std::string caption_, text_, toolTip_, picture_;
+  std::string caption_, picture_;
+  FigureText text_, toolTip_;
   int value_ = 0;
   bool visible_ = true, enabled_ = true;
   Color foreColor_ = kBlack, backColor_ = 0xC0C0C0, borderColor_ = kBlack, fillColor_ = kBlack;

@@ -6,13 +6,32 @@
 namespace forms {
 
 Surface::Surface(Color background)
-    : background_(background), pixels_(static_cast<size_t>(kWidthPx) * kHeightPx, background), rows_(kHeightPx) {
+    : background_(background),
+      pixels_(static_cast<size_t>(kWidthPx) * kHeightPx, background),
+      rows_(kHeightPx),
+      inked_(kHeightPx) {
   MarkAll();
 }
 
 void Surface::Cls() {
-  std::fill(pixels_.begin(), pixels_.end(), background_);
-  MarkAll();
+  for (int y = 0; y < kHeightPx; ++y) {
+    Span& ink = inked_[static_cast<size_t>(y)];
+    if (ink.Empty()) continue;
+    Color* row = pixels_.data() + static_cast<size_t>(y) * kWidthPx;
+    std::fill(row + ink.left, row + ink.right, background_);
+    Extend(ink.left, y);
+    Extend(ink.right - 1, y);
+    ink = {};
+  }
+}
+
+void Surface::Widen(Span& span, int left, int right) {
+  if (span.Empty()) {
+    span = {left, right};
+  } else {
+    span.left = std::min(span.left, left);
+    span.right = std::max(span.right, right);
+  }
 }
 
 void Surface::MarkAll() {
@@ -30,13 +49,7 @@ bool Surface::PixelOf(double xTwips, double yTwips, int& x, int& y) {
 }
 
 void Surface::Extend(int x, int y) {
-  Span& row = rows_[static_cast<size_t>(y)];
-  if (row.Empty()) {
-    row = {x, x + 1};
-  } else {
-    row.left = std::min(row.left, x);
-    row.right = std::max(row.right, x + 1);
-  }
+  Widen(rows_[static_cast<size_t>(y)], x, x + 1);
   if (dirty_.Empty()) {
     dirty_ = {x, y, x + 1, y + 1};
     return;
@@ -54,6 +67,7 @@ void Surface::PSet(double xTwips, double yTwips, Color color) {
   if (p == color) return;
   p = color;
   Extend(x, y);
+  Widen(inked_[static_cast<size_t>(y)], x, x + 1);
 }
 
 int64_t Surface::Point(double xTwips, double yTwips) const {

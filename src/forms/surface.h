@@ -31,6 +31,8 @@ class Surface {
 
   explicit Surface(Color background = kBlack);
 
+  // Fills the surface with the background; only what was drawn since the last clear
+  // changes, and only that is marked.
   void Cls();
   void PSet(double xTwips, double yTwips, Color color);
   // The colour of the pixel under (x, y) twips, or -1 outside the surface.
@@ -53,11 +55,14 @@ class Surface {
   static bool PixelOf(double xTwips, double yTwips, int& x, int& y);
   void Extend(int x, int y);
   void MarkAll();
+  static void Widen(Span& span, int left, int right);
 
   Color background_;
   std::vector<Color> pixels_;
   Region dirty_;
   std::vector<Span> rows_;  // one for each row
+  // Of each row, the pixels drawn since the last clear; the rest are the background.
+  std::vector<Span> inked_;
 };
 
 }  // namespace forms

@@ -16,7 +16,7 @@ namespace {
 
 // More separate changed areas than this are repainted as the one box around them all:
 // a region of many rectangles costs more to paint than the pixels it saves.
-constexpr int kMostAreas = 16;
+constexpr int kMostAreas = 256;
 
 }  // namespace
 

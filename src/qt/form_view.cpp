@@ -20,6 +20,7 @@
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
 #include "qt/fonts.h"
+#include "qt/label.h"
 #include "qt/picture_images.h"
 #include "qt/text_box.h"
 
@@ -154,8 +155,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
   Control* c = &control;
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
+      auto* label = new ModelLabel(parent);
       // A label of fixed size breaks its text into lines within its width.
       label->setWordWrap(true);
       return label;
@@ -258,6 +258,15 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
   }
 }
 
+void FormView::ShowColours(const Control& control, Shown& shown, QPalette::ColorRole textRole,
+                           QPalette::ColorRole backRole) {
+  if (shown.coloursSet && shown.fore == control.ForeColor() && shown.back == control.BackColor()) return;
+  shown.coloursSet = true;
+  shown.fore = control.ForeColor();
+  shown.back = control.BackColor();
+  SetColours(shown.widget, textRole, ToQColor(shown.fore), backRole, ToQColor(shown.back));
+}
+
 void FormView::Apply(Control& control) {
   auto it = shown_.find(&control);
   if (it == shown_.end()) return;
@@ -268,15 +277,15 @@ void FormView::Apply(Control& control) {
   const QColor back = ToQColor(control.BackColor());
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = static_cast<QLabel*>(w);
+      auto* label = static_cast<ModelLabel*>(w);
       const QString text = CaptionToQString(control.Caption());
-      if (label->text() != text) label->setText(text);
-      ShowFont(label, shown.fit.For(control, text, *label));
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
       if (label->alignment() != align) label->setAlignment(align);
       // A transparent label lets the dots under it show around its text.
       if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
-      SetColours(label, QPalette::WindowText, fore, QPalette::Window, back);
+      ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
+      ShowFont(label, shown.fit.For(control, text, *label));
+      label->ShowText(text);  // in its fitted font and alignment, which it is laid out for
       break;
     }
     case Kind::TextBox: {
@@ -288,7 +297,7 @@ void FormView::Apply(Control& control) {
       box->SetBorder(control.Border());
       // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
       shown.limit->SetLimit(std::max(0, control.MaxLength()));
-      SetColours(box, QPalette::Text, fore, QPalette::Base, back);
+      ShowColours(control, shown, QPalette::Text, QPalette::Base);
       ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
       box->ShowText(text);                                // in its fitted font, which it is laid out in
       break;
@@ -303,7 +312,7 @@ void FormView::Apply(Control& control) {
       if (box->checkState() != state) box->setCheckState(state);
       const Qt::LayoutDirection direction = control.BoxOnRight() ? Qt::RightToLeft : Qt::LeftToRight;
       if (box->layoutDirection() != direction) box->setLayoutDirection(direction);
-      SetColours(box, QPalette::WindowText, fore, QPalette::Window, back);
+      ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
       break;
     }
     case Kind::OptionButton: {
@@ -312,7 +321,7 @@ void FormView::Apply(Control& control) {
       if (option->text() != text) option->setText(text);
       const bool selected = control.Value() != 0;
       if (option->isChecked() != selected) option->setChecked(selected);
-      SetColours(option, QPalette::WindowText, fore, QPalette::Window, back);
+      ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
       break;
     }
     case Kind::CommandButton: {
@@ -354,7 +363,7 @@ void FormView::Apply(Control& control) {
       // An image has no background of its own; a picture box has.
       const bool opaque = control.kind() == Kind::PictureBox;
       if (picture->autoFillBackground() != opaque) picture->setAutoFillBackground(opaque);
-      SetColours(picture, QPalette::WindowText, fore, QPalette::Window, back);
+      ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
       break;
     }
     case Kind::Shape:

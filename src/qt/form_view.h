@@ -68,6 +68,9 @@ class FormView : public QWidget {
     TextFit fit;  // labels and text boxes: the font fitted to their text
     forms::Pointer pointer = forms::Pointer::Default;
     std::string picture;
+    // The model's colours last given to the widget's palette.
+    bool coloursSet = false;
+    forms::Color fore = 0, back = 0;
   };
 
   void Build(forms::Surface* surface);
@@ -75,6 +78,9 @@ class FormView : public QWidget {
   void Stack();
   void Apply(forms::Control& control);
   void ApplyCommon(forms::Control& control, Shown& shown);
+  // Gives the widget the control's colours in the two roles, once for each change.
+  static void ShowColours(const forms::Control& control, Shown& shown, QPalette::ColorRole textRole,
+                          QPalette::ColorRole backRole);
   void ApplyWindow();
   void MirrorFocus();
   void ShowToolTip(const forms::Control& control, QHelpEvent& help);

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
   const bool measuring = options.seconds > 0 || options.steps > 0 || options.startup;
   if ((measuring || !shot.file.isEmpty()) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // On X11 the window's few changed pixels go over the connection. Through shared
+  // memory, each frame would first wait for the X server to finish reading the last
+  // one, which costs this program and the server more than the copy does.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // Whole scale factors only, so on a high-density screen each dot of the drawing
   // surface stays a crisp square.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);

@@ -10,6 +10,9 @@ namespace qtview {
 namespace {
 
 constexpr int kFrameMs = 16;  // about one screen frame
+// A timer that wakes the program this close to the next frame brings the frame along:
+// a 15 ms step timer then draws every step, and a 1 ms one every other wake-up.
+constexpr int kFrameEarlyMs = 4;
 
 std::vector<forms::Control*> TimersOf(forms::Form& form) {
   std::vector<forms::Control*> timers;
@@ -37,6 +40,7 @@ Program::Program(forms::Host& host) : sim(host), host_(host) {
   for (forms::Control* t : TimersOf(sim.tuvo)) timers.push_back(t);
   // A tick only re-times the timers; the windows catch up at the next frame.
   timers_ = std::make_unique<TimerBank>(sim.events, timers, [this] { timers_->Sync(); });
+  timers_->SetAfterWake([this] { FrameIfNearlyDue(); });
 
   for (FormView* view : {kvoraView_.get(), tuvoView_.get()}) {
     view->SetAfterInput([this] { AfterInput(); });
@@ -81,7 +85,14 @@ void Program::AfterInput() {
 void Program::Frame() {
   if (ended_) return;
   ++frames_;
+  sinceFrame_.start();
+  // The clock's next frame is a whole frame from this one.
+  if (frameClock_.isActive()) frameClock_.start();
   AfterInput();
+}
+
+void Program::FrameIfNearlyDue() {
+  if (frameClock_.isActive() && sinceFrame_.isValid() && sinceFrame_.elapsed() >= kFrameMs - kFrameEarlyMs) Frame();
 }
 
 }  // namespace qtview

@@ -1,6 +1,7 @@
 #pragma once
 // The running program: the simulator, a window for each of its forms, the timers and
 // the frame clock that brings the windows up to the model.
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,9 @@ class Program {
   void AfterInput();
   // One screen frame: the windows catch up with whatever the timers changed.
   void Frame();
+  // After a timer's wake-up: the frame, when one is nearly due, comes now rather than
+  // at a wake-up of its own.
+  void FrameIfNearlyDue();
   int64_t Frames() const { return frames_; }
 
  private:
@@ -41,7 +45,8 @@ class Program {
   std::unique_ptr<FormView> kvoraView_;
   std::unique_ptr<FormView> tuvoView_;
   std::unique_ptr<TimerBank> timers_;
-  QTimer frameClock_;
+  QTimer frameClock_;  // a frame when no timer brought one
+  QElapsedTimer sinceFrame_;
   int64_t frames_ = 0;
   bool ended_ = false;
 };

@@ -5,8 +5,6 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QStyle>
-#include <QTextLine>
-#include <QTextOption>
 #include <algorithm>
 
 #include "qt/control_widgets.h"
@@ -32,6 +30,7 @@ bool PlainLine(const QString& text) {
 void ModelTextBox::ShowText(const QString& text) {
   if (text == ShownText()) return;
   if (LayOutToHold(text)) {
+    if (!held_) setAttribute(Qt::WA_OpaquePaintEvent, true);  // it paints every pixel
     held_ = true;
     heldText_ = text;
     update();
@@ -49,28 +48,27 @@ void ModelTextBox::SetLocked(bool locked) {
 void ModelTextBox::SetBorder(bool border) {
   if (hasFrame() == border) return;
   setFrame(border);
+  lineRoom_ = -1;
   Recheck();
 }
 
 bool ModelTextBox::LayOutToHold(const QString& text) {
   const bool vCentred = (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
   // An assistive tool reads the line edit's own text, so it must stay current then.
-  if (QAccessible::isActive() || !isReadOnly() || hasFocus() || !vCentred || !PlainLine(text)) return false;
-  layout_.emplace(text, font());
-  QTextOption option = layout_->textOption();
-  option.setTextDirection(layoutDirection());
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout_->setTextOption(option);
-  layout_->setCacheEnabled(true);
-  layout_->beginLayout();
-  const QTextLine line = layout_->createLine();
-  layout_->endLayout();
+  if (QAccessible::isActive() || !isReadOnly() || hasFocus() || !vCentred || !PlainLine(text) ||
+      layoutDirection() != Qt::LeftToRight)
+    return false;
+  line_.Lay(text, font());
   // The line edit centres the taller of the font's line and the text's bounding box.
-  lineHeight_ = std::max(BoundingHeight(text), fontMetrics().height());
-  QStyleOptionFrame panel;
-  initStyleOption(&panel);
-  const int used = qRound(line.naturalTextWidth()) + 1;  // with the cursor's pixel
-  return used <= LineRect(TextArea(panel)).width();
+  const int bounding = BoundingHeight(text);  // measures a new font first
+  lineHeight_ = std::max(bounding, fontLineHeight_);
+  if (lineRoom_ < 0) {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    lineRoom_ = LineRect(TextArea(panel)).width();
+  }
+  const int used = qRound(line_.NaturalWidth()) + 1;  // with the cursor's pixel
+  return used <= lineRoom_;
 }
 
 int ModelTextBox::BoundingHeight(const QString& text) {
@@ -79,8 +77,10 @@ int ModelTextBox::BoundingHeight(const QString& text) {
   // (an E of a power of ten has no such partner among digits and signs).
   if (font() != inkFont_) {
     inkFont_ = font();
-    withinFont_.clear();
+    withinFont_.fill(Within::Unknown);
+    otherWithinFont_.clear();
     fontBoxHeight_ = 0;
+    fontLineHeight_ = fontMetrics().height();
   }
   bool withinFont = !text.isEmpty();  // an empty text has an empty box
   for (const QChar c : text) {
@@ -88,24 +88,33 @@ int ModelTextBox::BoundingHeight(const QString& text) {
       withinFont = false;
       break;
     }
-    auto known = withinFont_.find(c.unicode());
-    if (known == withinFont_.end()) {
-      const QFontMetricsF metrics(font(), this);
-      const QRectF ink = metrics.boundingRect(QString(c));
-      const bool within = ink.top() == -metrics.ascent() && ink.height() == metrics.ascent() + metrics.descent();
-      if (within && fontBoxHeight_ == 0) fontBoxHeight_ = fontMetrics().boundingRect(QString(c)).height();
-      known = withinFont_.emplace(c.unicode(), within).first;
-    }
-    withinFont = withinFont && known->second;
+    withinFont = withinFont && WithinFont(c);
   }
   return withinFont && fontBoxHeight_ > 0 ? fontBoxHeight_ : fontMetrics().boundingRect(text).height();
+}
+
+bool ModelTextBox::WithinFont(QChar c) {
+  const char16_t code = c.unicode();
+  if (code < withinFont_.size() && withinFont_[code] != Within::Unknown) return withinFont_[code] == Within::Yes;
+  if (auto known = otherWithinFont_.find(code); known != otherWithinFont_.end()) return known->second;
+  const QFontMetricsF metrics(font(), this);
+  const QRectF ink = metrics.boundingRect(QString(c));
+  const bool within = ink.top() == -metrics.ascent() && ink.height() == metrics.ascent() + metrics.descent();
+  if (within && fontBoxHeight_ == 0) fontBoxHeight_ = fontMetrics().boundingRect(QString(c)).height();
+  if (code < withinFont_.size()) {
+    withinFont_[code] = within ? Within::Yes : Within::No;
+  } else {
+    otherWithinFont_.emplace(code, within);
+  }
+  return within;
 }
 
 void ModelTextBox::Release(const QString& text) {
   const bool wasHeld = held_;
   held_ = false;
+  if (wasHeld) setAttribute(Qt::WA_OpaquePaintEvent, false);
   heldText_.clear();
-  layout_.reset();
+  line_.Clear();
   if (this->text() != text) {
     setText(text);
     // Text written by the program is shown from its start; a held text always was.
@@ -134,12 +143,15 @@ void ModelTextBox::focusInEvent(QFocusEvent* event) {
 void ModelTextBox::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-      event->type() == QEvent::LayoutDirectionChange)
+      event->type() == QEvent::LayoutDirectionChange) {
+    lineRoom_ = -1;
     Recheck();
+  }
 }
 
 void ModelTextBox::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
+  lineRoom_ = -1;
   Recheck();
 }
 
@@ -154,17 +166,26 @@ QRect ModelTextBox::LineRect(const QRect& area) const {
 
 void ModelTextBox::paintEvent(QPaintEvent* event) {
   if (held_) {
+    // The whole box in one painter: the base colour inside the edge, the text, the edge.
     QPainter p(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    p.fillRect(hasFrame() ? rect().adjusted(2, 2, -2, -2) : rect(), panel.palette.brush(QPalette::Base));
     PaintHeld(p, panel);
-  } else {
-    QLineEdit::paintEvent(event);
+    if (hasFrame()) {
+      p.setClipping(false);
+      DrawEdges(p);
+    }
+    return;
   }
+  QLineEdit::paintEvent(event);
   if (!hasFrame()) return;
   // Drawn over the style's own edge, which is as wide: the text keeps its place.
   QPainter p(this);
+  DrawEdges(p);
+}
+
+void ModelTextBox::DrawEdges(QPainter& p) const {
   DrawEdge(p, rect(), QColor(0x80, 0x80, 0x80), Qt::white);
   DrawEdge(p, rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xC0, 0xC0, 0xC0));
 }
@@ -172,18 +193,17 @@ void ModelTextBox::paintEvent(QPaintEvent* event) {
 void ModelTextBox::PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const {
   const QRect area = TextArea(panel);
   const QRect line = LineRect(area);
-  const QTextLine laid = layout_->lineAt(0);
-  const int used = qRound(laid.naturalTextWidth()) + 1;
+  const int used = qRound(line_.NaturalWidth()) + 1;
   int scroll = 0;
   switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
     case Qt::AlignRight: scroll = used - line.width() + 1; break;
     case Qt::AlignHCenter: scroll = (used - line.width()) / 2; break;
     default: break;
   }
-  const QPoint topLeft = line.topLeft() - QPoint(scroll, qRound(laid.ascent()) - fontMetrics().ascent());
+  const QPoint topLeft = line.topLeft() - QPoint(scroll, qRound(line_.Ascent()) - fontMetrics().ascent());
   p.setClipRect(area);
   p.setPen(palette().color(QPalette::Text));
-  layout_->draw(&p, topLeft);
+  line_.Draw(p, topLeft);
 }
 
 }  // namespace qtview

@@ -17,10 +17,11 @@
 #include <QResizeEvent>
 #include <QStyleOptionFrame>
 #include <QString>
-#include <QTextLayout>
 #include <QWidget>
-#include <optional>
+#include <array>
 #include <unordered_map>
+
+#include "qt/held_line.h"
 
 namespace qtview {
 
@@ -57,18 +58,26 @@ class ModelTextBox : public QLineEdit {
   // The held line's place in the text area.
   QRect LineRect(const QRect& area) const;
   void PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const;
+  // The sunken edge of a box with a border.
+  void DrawEdges(QPainter& p) const;
   // The height of the text's bounding box in the box's font.
   int BoundingHeight(const QString& text);
+  // Whether the character's ink lies within the font's ascent and descent.
+  bool WithinFont(QChar c);
 
   bool held_ = false;
   QString heldText_;
-  std::optional<QTextLayout> layout_;  // of the held text, in the box's font
-  int lineHeight_ = 0;                 // of the held text
+  HeldLine line_;       // the held text, laid out in the box's font
+  int lineHeight_ = 0;  // of the held text
+  int lineRoom_ = -1;   // the width a held line may take; -1: not known for the box as it is
   // Characters whose ink lies within the font's ascent and descent, in the font they
   // were measured in: a text of such characters is as tall as the font, unmeasured.
   QFont inkFont_;
-  std::unordered_map<char16_t, bool> withinFont_;
-  int fontBoxHeight_ = 0;  // 0: not known yet
+  enum class Within : unsigned char { Unknown, Yes, No };
+  std::array<Within, 128> withinFont_{};  // ASCII, which read-outs are made of
+  std::unordered_map<char16_t, bool> otherWithinFont_;
+  int fontBoxHeight_ = 0;   // 0: not known yet
+  int fontLineHeight_ = 0;  // of inkFont_
 };
 
 }  // namespace qtview

@@ -46,6 +46,7 @@ void TimerBank::OnTimeout(Entry& e) {
     Deliver(e);
   }
   e.delivering = false;
+  if (afterWake_ && !stopped_) afterWake_();
 }
 
 void TimerBank::Sync() {

@@ -28,6 +28,8 @@ class TimerBank {
   void Sync();
   // Stops every timer for good (the program is ending).
   void StopAll();
+  // Runs after the events of each wake-up of a timer are delivered.
+  void SetAfterWake(std::function<void()> afterWake) { afterWake_ = std::move(afterWake); }
 
   // The Qt timer that wakes a model timer; nullptr for a control that is not in the bank.
   const QTimer* TimerOf(const forms::Control& timer) const;
@@ -52,6 +54,7 @@ class TimerBank {
   QElapsedTimer clock_;
   std::vector<Entry> entries_;
   std::function<void()> afterTick_;
+  std::function<void()> afterWake_;
   bool stopped_ = false;
 };
 

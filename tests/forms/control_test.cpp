@@ -89,6 +89,60 @@ TEST_F(ControlRules, TextsWrittenFromAKeptStringAreCopiedAndCompared) {
   EXPECT_EQ(log, (std::vector<std::string>{"TX.Change", "TX.Change"}));
 }
 
+// A format that counts how often it is asked for a text.
+int formatted = 0;
+std::string CountedFormat(double v) {
+  ++formatted;
+  return "<" + std::to_string(v) + ">";
+}
+std::string OtherFormat(double v) { return "[" + std::to_string(v) + "]"; }
+
+TEST_F(ControlRules, AFigureIsMadeIntoTextOnlyWhenRead) {
+  forms::Control& readout = form.Add(Kind::TextBox, "TXr");
+  forms::Control& tipped = form.Add(Kind::Label, "La");
+  form.TakeChanged();
+  formatted = 0;
+  for (int step = 1; step <= 1000; ++step) {
+    readout.SetTextFigure(step, CountedFormat);
+    tipped.SetToolTipFigure(step * 0.5, CountedFormat);
+  }
+  EXPECT_EQ(formatted, 0);
+  EXPECT_EQ(form.TakeChanged().size(), 2u);  // a new figure marks the control changed
+  EXPECT_EQ(readout.Text(), CountedFormat(1000));
+  EXPECT_EQ(tipped.ToolTipText(), CountedFormat(500));
+  EXPECT_EQ(formatted, 4);
+  readout.Text();
+  EXPECT_EQ(formatted, 4);  // made once
+  // The same number by the same rule changes nothing; another rule or number does.
+  readout.SetTextFigure(1000, CountedFormat);
+  EXPECT_TRUE(form.TakeChanged().empty());
+  readout.SetTextFigure(1000, OtherFormat);
+  EXPECT_EQ(readout.Text(), OtherFormat(1000));
+  readout.SetTextFigure(-0.0, OtherFormat);
+  readout.SetTextFigure(0.0, OtherFormat);
+  EXPECT_EQ(readout.Text(), OtherFormat(0.0));
+  EXPECT_EQ(form.TakeChanged().size(), 1u);
+  // A written text replaces a figure, and a figure after it is written in turn.
+  readout.SetText("typed");
+  EXPECT_EQ(readout.Text(), "typed");
+  readout.SetTextFigure(0.0, OtherFormat);
+  EXPECT_EQ(readout.Text(), OtherFormat(0.0));
+}
+
+TEST_F(ControlRules, AFigureForABoxWithAChangeHandlerIsWrittenAtOnce) {
+  forms::Control& box = Logged(Kind::TextBox, "TX");
+  form.Add(Kind::TextBox, "TXa", 1);
+  form.Arr("TXa").onChange = [this](int16_t i) { log.push_back("TXa(" + std::to_string(i) + ").Change"); };
+  formatted = 0;
+  box.SetTextFigure(2.5, CountedFormat);
+  box.SetTextFigure(2.5, CountedFormat);
+  box.SetTextFigure(3.5, CountedFormat);
+  form.Arr("TXa")(1).SetTextFigure(1, CountedFormat);
+  EXPECT_EQ(formatted, 4);  // every write made at once
+  EXPECT_EQ(log, (std::vector<std::string>{"TX.Change", "TX.Change", "TXa(1).Change"}));
+  EXPECT_EQ(box.Text(), CountedFormat(3.5));
+}
+
 TEST_F(ControlRules, HandlersRunNestedBeforeTheWriteReturns) {
   forms::Control& a = Logged(Kind::CheckBox, "A");
   forms::Control& b = form.Add(Kind::TextBox, "B");

@@ -51,8 +51,6 @@ TEST(Surface, EachRowKeepsOnlyItsOwnChangedPixels) {
   EXPECT_TRUE(s.Dirty().Empty());
   EXPECT_TRUE(s.DirtySpan(5).Empty());
   EXPECT_TRUE(s.DirtySpan(700).Empty());
-  s.Cls();
-  EXPECT_EQ(s.DirtySpan(300).right - s.DirtySpan(300).left, 1024);
 }
 
 TEST(Surface, OutsideIsIgnoredAndReadsMinusOne) {
@@ -66,15 +64,36 @@ TEST(Surface, OutsideIsIgnoredAndReadsMinusOne) {
   EXPECT_TRUE(s.TakeDirty().Empty());
 }
 
-TEST(Surface, ClsFillsWithTheBackgroundAndMarksEverything) {
+TEST(Surface, ClsFillsWithTheBackgroundAndMarksOnlyWhatWasDrawn) {
   forms::Surface s;
-  s.PSet(100, 100, 0x123456);
+  s.PSet(100 * 15, 40 * 15, 0x123456);
+  s.PSet(300 * 15, 40 * 15, 0x00FF00);
+  s.PSet(5 * 15, 600 * 15, 0xFFFFFF);
   s.TakeDirty();
   s.Cls();
-  EXPECT_EQ(s.Point(100, 100), 0);
-  forms::Region r = s.TakeDirty();
-  EXPECT_EQ(r.right - r.left, 1024);
-  EXPECT_EQ(r.bottom - r.top, 768);
+  // Every pixel is the background again; what changed is what had been drawn.
+  for (int y = 0; y < forms::Surface::kHeightPx; ++y)
+    for (int x = 0; x < forms::Surface::kWidthPx; ++x) ASSERT_EQ(s.Pixel(x, y), 0u) << x << "," << y;
+  const forms::Region r = s.Dirty();
+  EXPECT_EQ(r.left, 5);
+  EXPECT_EQ(r.top, 40);
+  EXPECT_EQ(r.right, 301);
+  EXPECT_EQ(r.bottom, 601);
+  EXPECT_EQ(s.DirtySpan(40).left, 100);
+  EXPECT_EQ(s.DirtySpan(40).right, 301);
+  EXPECT_TRUE(s.DirtySpan(41).Empty());
+  EXPECT_EQ(s.DirtySpan(600).left, 5);
+  EXPECT_EQ(s.DirtySpan(600).right, 6);
+  s.TakeDirty();
+  // A clear surface stays as it is.
+  s.Cls();
+  EXPECT_TRUE(s.Dirty().Empty());
+  // A dot drawn in the background colour over a drawn one is cleared as well.
+  s.PSet(7 * 15, 9 * 15, 0xABCDEF);
+  s.PSet(7 * 15, 9 * 15, 0);
+  s.PSet(8 * 15, 9 * 15, 0xABCDEF);
+  s.Cls();
+  EXPECT_EQ(s.Pixel(8, 9), 0u);
 }
 
 }  // namespace

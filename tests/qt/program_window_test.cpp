@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QThread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
+#include "qt/label.h"
 #include "qt/program.h"
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
@@ -81,8 +83,9 @@ TEST_F(ProgramWindow, StartViewShowsWhatTheDesignShows) {
   auto* title = dynamic_cast<QLabel*>(WidgetOf(kvora.ImMoon));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->pixmap().size(), QSize(650, 440));
-  auto* hint = dynamic_cast<QLabel*>(WidgetOf(kvora.LaChirp(0)));
-  EXPECT_TRUE(hint->text().startsWith("Select Solar System option"));
+  auto* hint = dynamic_cast<qtview::ModelLabel*>(WidgetOf(kvora.LaChirp(0)));
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->ShownText().startsWith("Select Solar System option"));
   // The hint lies over the title picture.
   EXPECT_GT(hint->parentWidget()->children().indexOf(hint), title->parentWidget()->children().indexOf(title));
 }
@@ -149,6 +152,21 @@ TEST_F(ProgramWindow, TimersFollowTheDesign) {
   QTest::mouseClick(WidgetOf(kvora.Command1), Qt::LeftButton);
   EXPECT_TRUE(step->isActive());
   EXPECT_EQ(step->interval(), qtview::TickSchedule::WakeInterval(kvora.Ti.Interval()));
+}
+
+TEST_F(ProgramWindow, ATimerWakeUpNearTheNextFrameBringsTheFrame) {
+  program.Frame();
+  const int64_t frames = program.Frames();
+  program.FrameIfNearlyDue();  // a frame was just shown
+  EXPECT_EQ(program.Frames(), frames);
+  QThread::msleep(13);  // within a few milliseconds of the next frame
+  program.FrameIfNearlyDue();
+  EXPECT_EQ(program.Frames(), frames + 1);
+  // Once the program ends there are no more frames.
+  program.End();
+  QThread::msleep(13);
+  program.FrameIfNearlyDue();
+  EXPECT_EQ(program.Frames(), frames + 1);
 }
 
 TEST_F(ProgramWindow, HiddenMainWindowKeepsItsTimersAndTheExitWindowIsCentred) {
@@ -307,9 +325,9 @@ std::vector<InkBand> InkBands(const QImage& image) {
 TEST_F(ProgramWindow, ScenarioDescriptionBreaksIntoItsLines) {
   QTest::mouseClick(WidgetOf(kvora.CDp(31)), Qt::LeftButton);
   program.Frame();
-  auto* description = dynamic_cast<QLabel*>(WidgetOf(kvora.LaChirp(0)));
+  auto* description = dynamic_cast<qtview::ModelLabel*>(WidgetOf(kvora.LaChirp(0)));
   ASSERT_NE(description, nullptr);
-  EXPECT_EQ(description->text().split('\n'),
+  EXPECT_EQ(description->ShownText().split('\n'),
             (QStringList{"Tolvan Theory's Critical Density - static Universe:",
                          "2 gas clouds each 1 ton. Density = 5*10^-17 kg/km^3. ",
                          "How long before contact due to gravity? ", "(Details in 'Tolvan Theory' article)"}));

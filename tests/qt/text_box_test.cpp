@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "qt/program.h"
 #include "qt/text_box.h"
-#include "sim/fake_host.h"
+#include "running_window.h"
+#include "test_fonts.h"
 
 namespace {
 
@@ -28,7 +28,9 @@ void ExpectLineEditLook(ModelTextBox& box, const std::string& what) {
   box.SetLocked(true);
   ASSERT_FALSE(box.HoldsText()) << what;
   EXPECT_EQ(box.text(), text) << what;
-  EXPECT_TRUE(held == box.grab().toImage()) << what << " \"" << text.toStdString() << "\"";
+  // A held box is opaque, so its picture comes without an alpha channel; every pixel must agree.
+  const QImage own = box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_TRUE(held.convertToFormat(QImage::Format_ARGB32) == own) << what << " \"" << text.toStdString() << "\"";
 }
 
 class TextBoxOnPanel : public testing::Test {
@@ -53,15 +55,7 @@ class TextBoxOnPanel : public testing::Test {
 };
 
 TEST_F(TextBoxOnPanel, HeldTextLooksAsTheLineEditShowsIt) {
-  QFont narrowed("Liberation Serif");
-  narrowed.setPixelSize(15);
-  narrowed.setStretch(70);
-  QFont bold("Liberation Sans");
-  bold.setPixelSize(16);
-  bold.setBold(true);
-  QFont mono("Liberation Mono");
-  mono.setPixelSize(11);
-  const std::vector<QFont> fonts = {mono, bold, narrowed};
+  const std::vector<QFont> fonts = testing_support::ReadOutFonts();
   const std::vector<Qt::Alignment> aligns = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   const std::vector<QString> texts = {"0", "12345.678", " -1.5E+07 ", "Wg Äy", "9"};
   for (const QFont& font : fonts)
@@ -100,6 +94,13 @@ TEST_F(TextBoxOnPanel, OnlyALockedBoxOutOfTheUsersHandsHoldsAFittingLine) {
   box->ShowText("4.5");
   EXPECT_FALSE(box->HoldsText());
   box->SetLocked(true);
+  // So does a box made too narrow for it.
+  box->ShowText("123.25");
+  ASSERT_TRUE(box->HoldsText());
+  box->resize(20, 21);
+  EXPECT_FALSE(box->HoldsText());
+  EXPECT_EQ(box->text(), "123.25");
+  box->resize(120, 21);
   // A font too large for the box hands it over as well.
   box->ShowText("5.5");
   ASSERT_TRUE(box->HoldsText());
@@ -141,25 +142,8 @@ TEST_F(TextBoxOnPanel, AClickTakesTheTextOverForSelectingAndCopying) {
 // Every read-out of the main window while scenarios run: the held texts look as the
 // line edit would show them.
 TEST(TextBoxesOfTheWindow, ReadOutsOfRunningScenariosLookAsLineEdits) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
-  program.Timers().StopAll();
-  int held = 0;
-  for (int scenario : {1, 6, 13, 25}) {
-    program.sim.Click(program.sim.kvora.CDp(scenario));
-    for (int frame = 0; frame < 3; ++frame) {
-      for (int step = 0; step < 7; ++step) program.sim.Tick(program.sim.kvora.Ti);
-      program.Frame();
-      for (forms::Control& control : program.sim.kvora.Controls()) {
-        auto* box = dynamic_cast<ModelTextBox*>(program.KvoraView().WidgetOf(control));
-        if (box == nullptr || !box->HoldsText()) continue;
-        ++held;
-        ExpectLineEditLook(*box, control.Name() + " in scenario " + std::to_string(scenario));
-      }
-    }
-  }
+  const int held = testing_support::ForEachHeldWidgetWhileRunning<ModelTextBox>(
+      [](ModelTextBox& widget, const std::string& what) { ExpectLineEditLook(widget, what); });
   EXPECT_GE(held, 20);
 }
 

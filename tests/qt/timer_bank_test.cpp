@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "forms/control.h"
 #include "forms/dispatcher.h"
@@ -91,6 +92,26 @@ TEST_F(Timers, AMillisecondTimerWakesRarelyButDeliversAnEventPerMillisecond) {
   EXPECT_LE(runs, clock.elapsed() + 1);
   EXPECT_LE(wakeUps * 4, runs);
   EXPECT_EQ(bank->Runs(ti), runs);
+}
+
+TEST_F(Timers, EachWakeUpEndsAfterItsEvents) {
+  int runs = 0;
+  std::vector<int> runsAtWake;
+  ti.onTimer = [&] { ++runs; };
+  bank->SetAfterWake([&] { runsAtWake.push_back(runs); });
+  ti.SetEnabled(true);
+  bank->Sync();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runsAtWake.size() >= 5; }, 5000));
+  // Every wake-up of the step timer delivered at least one event before it ended.
+  int before = 0;
+  int stepWakes = 0;
+  for (int at : runsAtWake) {
+    EXPECT_GE(at, before);
+    if (at > before) ++stepWakes;
+    before = at;
+  }
+  EXPECT_GE(stepWakes, 3);
+  EXPECT_EQ(runsAtWake.back(), runs);
 }
 
 TEST_F(Timers, AHandlerThatDisablesItsTimerStopsIt) {

@@ -1,0 +1,59 @@
+#pragma once
+// One line of plain text, left to right, laid out as QTextLayout lays it out, for
+// read-outs that change at every frame. Shaping is the costly part of a layout and a
+// read-out has few distinct characters: each printable ASCII character is shaped alone
+// once per font, and a text in which every neighbouring pair shapes as the two do
+// alone (no kerning, no ligature, one font) is put together from them. Any other text
+// is laid out whole.
+#include <QFont>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qtview {
+
+class FontShapes;
+
+class HeldLine {
+ public:
+  HeldLine();
+  ~HeldLine();
+  HeldLine(const HeldLine&) = delete;
+  HeldLine& operator=(const HeldLine&) = delete;
+
+  // Lays the text out in the font, as one line however long.
+  void Lay(const QString& text, const QFont& font);
+  void Clear();
+
+  // As QTextLine::naturalTextWidth, horizontalAdvance and ascent of the whole layout.
+  qreal NaturalWidth() const { return width_; }
+  qreal Advance() const { return advance_; }
+  qreal Ascent() const { return ascent_; }
+  // Whether the text was put together from its characters (for tests).
+  bool FromCharacters() const { return !whole_.has_value(); }
+
+  // Draws the line with its top left at topLeft, in the painter's pen.
+  void Draw(QPainter& p, const QPointF& topLeft) const;
+
+ private:
+  bool LayFromCharacters(const QString& text);
+  void LayWhole(const QString& text, const QFont& font);
+
+  QFont font_;                          // the font shapes_ was taken for
+  std::shared_ptr<FontShapes> shapes_;  // of font_
+  std::optional<QTextLayout> whole_;    // a text laid out whole
+  // A text put together from its characters; the run points into the vectors.
+  std::vector<quint32> glyphs_;
+  std::vector<QPointF> positions_;
+  QGlyphRun run_;
+  qreal width_ = 0;
+  qreal advance_ = 0;
+  qreal ascent_ = 0;
+};
+
+}  // namespace qtview

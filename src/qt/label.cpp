@@ -1,0 +1,165 @@
+#include "qt/label.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLine>
+#include <QTextOption>
+#include <cmath>
+
+namespace qtview {
+
+namespace {
+
+// The text as QPainter lays a label's text out: a line break starts a new line and a
+// carriage return is a space; other control characters are left to QLabel. Empty when
+// the text cannot be held.
+QString AsLaidOut(const QString& text) {
+  QString laidOut = text;
+  for (QChar& c : laidOut) {
+    if (c == QLatin1Char('\n')) {
+      c = QChar::LineSeparator;
+    } else if (c == QLatin1Char('\r')) {
+      c = QLatin1Char(' ');
+    } else if (c.unicode() < 0x20) {
+      return {};
+    }
+  }
+  return laidOut;
+}
+
+}  // namespace
+
+ModelLabel::ModelLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void ModelLabel::ShowText(const QString& text) {
+  if (text == ShownText()) return;
+  if (LayOutToHold(text)) {
+    held_ = true;
+    heldText_ = text;
+    update();
+    return;
+  }
+  Release(text);
+}
+
+bool ModelLabel::LayOutToHold(const QString& text) {
+  line_.Clear();
+  lines_.reset();
+  // An assistive tool reads QLabel's own text, so it must stay current then.
+  if (QAccessible::isActive() || text.isEmpty() || text.isRightToLeft()) return false;
+  if (textFormat() != Qt::PlainText || !isEnabled() || layoutDirection() != Qt::LeftToRight || frameWidth() != 0 ||
+      margin() != 0 || indent() > 0 || (alignment() & Qt::AlignVertical_Mask) != Qt::AlignTop)
+    return false;
+  const QString laidOut = AsLaidOut(text);
+  if (laidOut.isEmpty()) return false;
+  if (!laidOut.contains(QChar::LineSeparator)) {
+    line_.Lay(laidOut, font());
+    // Short of the width, so that QLabel would keep it on one line too.
+    if (line_.NaturalWidth() < contentsRect().width()) return true;
+    line_.Clear();
+  }
+  return LayOutLines(laidOut);
+}
+
+bool ModelLabel::LayOutLines(const QString& text) {
+  lines_.emplace(text, font());
+  QTextOption option;
+  option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+  option.setTextDirection(Qt::LeftToRight);
+  lines_->setTextOption(option);
+  lines_->setCacheEnabled(true);
+  // Each line starts on a whole pixel, its font's leading below the one before; no
+  // line is laid out below the one that reaches the bottom.
+  const QRect area = contentsRect();
+  const qreal leading = QFontMetricsF(font()).leading();
+  qreal height = -leading;
+  lines_->beginLayout();
+  while (true) {
+    QTextLine line = lines_->createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(area.width());
+    height = std::ceil(height + leading);
+    line.setPosition(QPointF(0, height));
+    height += line.ascent() + line.descent();
+    if (height >= area.height()) break;
+  }
+  lines_->endLayout();
+  return true;
+}
+
+void ModelLabel::Release(const QString& text) {
+  const bool wasHeld = held_;
+  held_ = false;
+  heldText_.clear();
+  line_.Clear();
+  lines_.reset();
+  if (this->text() != text) {
+    setText(text);
+  } else if (wasHeld) {
+    update();
+  }
+}
+
+void ModelLabel::Recheck() {
+  if (!held_) return;
+  const QString text = heldText_;
+  if (LayOutToHold(text)) {
+    update();
+  } else {
+    Release(text);
+  }
+}
+
+void ModelLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::LayoutDirectionChange: Recheck(); break;
+    default: break;
+  }
+}
+
+void ModelLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  Recheck();
+}
+
+qreal ModelLabel::LineStart(qreal advance) const {
+  const QRect area = contentsRect();
+  switch (QStyle::visualAlignment(Qt::LeftToRight, alignment()) & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
+    case Qt::AlignRight: return area.x() + (area.width() - advance);
+    case Qt::AlignHCenter: return area.x() + (area.width() - advance) / 2;
+    default: return area.x();
+  }
+}
+
+void ModelLabel::paintEvent(QPaintEvent* event) {
+  if (!held_) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  // As QLabel draws plain text: from the top of its contents, each line's advance
+  // aligned across them, in the text colour of the widget's present state.
+  QPainter p(this);
+  QStyleOption option;
+  option.initFrom(this);
+  p.setPen(QPen(option.palette.brush(foregroundRole()), p.pen().widthF()));
+  const QRect area = contentsRect();
+  p.setClipRect(area);
+  if (!lines_) {
+    line_.Draw(p, QPointF(LineStart(line_.Advance()), area.y()));
+    return;
+  }
+  for (int i = 0; i < lines_->lineCount(); ++i) {
+    const QTextLine line = lines_->lineAt(i);
+    line.draw(&p, QPointF(LineStart(line.horizontalAdvance()), area.y()));
+  }
+}
+
+}  // namespace qtview

@@ -356,7 +356,10 @@ void FormView::Apply(Control& control) {
     case Kind::Image:
     case Kind::PictureBox: {
       auto* picture = static_cast<QLabel*>(w);
-      if (shown.picture != control.Picture() || (picture->pixmap().isNull() && !control.Picture().empty())) {
+      // A window not shown yet gets its pictures when it is shown: painting one takes
+      // start-up time.
+      if (form_.Visible() &&
+          (shown.picture != control.Picture() || (picture->pixmap().isNull() && !control.Picture().empty()))) {
         shown.picture = control.Picture();
         picture->setPixmap(QPixmap::fromImage(PictureImage(shown.picture)));
       }
@@ -404,6 +407,8 @@ void FormView::ApplyWindow() {
     hide();
     return;
   }
+  for (Control& control : form_.Controls())
+    if (control.kind() == Kind::Image || control.kind() == Kind::PictureBox) Apply(control);
   if (look_.centred) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {

@@ -127,24 +127,20 @@ class FontShapes {
 
 namespace {
 
-using ShapesByFont = QHash<QFont, std::shared_ptr<FontShapes>>;
-
-// Released with the application, while the fonts they hold may still be let go.
-ShapesByFont* shapesByFont = nullptr;
-void ForgetShapes() {
-  delete shapesByFont;
-  shapesByFont = nullptr;
-}
-
 // One set of shapes per font, shared by every line in it.
 std::shared_ptr<FontShapes> ShapesOf(const QFont& font) {
-  if (shapesByFont == nullptr) {
-    shapesByFont = new ShapesByFont;
-    qAddPostRoutine(ForgetShapes);
+  // Let go with the application, while the fonts they hold may still be let go.
+  static QHash<QFont, std::shared_ptr<FontShapes>>* known = nullptr;
+  if (known == nullptr) {
+    known = new QHash<QFont, std::shared_ptr<FontShapes>>;
+    qAddPostRoutine([] {
+      delete known;
+      known = nullptr;
+    });
   }
   // A bound on what fitted fonts may add; lines hold on to the shapes they use.
-  if (shapesByFont->size() >= 64) shapesByFont->clear();
-  std::shared_ptr<FontShapes>& shapes = (*shapesByFont)[font];
+  if (known->size() >= 64) known->clear();
+  std::shared_ptr<FontShapes>& shapes = (*known)[font];
   if (!shapes) shapes = std::make_shared<FontShapes>(font);
   return shapes;
 }
@@ -154,12 +150,12 @@ std::shared_ptr<FontShapes> ShapesOf(const QFont& font) {
 HeldLine::HeldLine() = default;
 HeldLine::~HeldLine() = default;
 
-void HeldLine::Lay(const QString& text, const QFont& font) {
-  if (!shapes_ || font != font_) {
+void HeldLine::Lay(const QString& text, const QFont& font, bool rewritten) {
+  if (rewritten && (!shapes_ || font != font_)) {
     font_ = font;
     shapes_ = ShapesOf(font);
   }
-  if (LayFromCharacters(text)) {
+  if (rewritten && LayFromCharacters(text)) {
     whole_.reset();
   } else {
     LayWhole(text, font);

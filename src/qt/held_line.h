@@ -26,8 +26,9 @@ class HeldLine {
   HeldLine(const HeldLine&) = delete;
   HeldLine& operator=(const HeldLine&) = delete;
 
-  // Lays the text out in the font, as one line however long.
-  void Lay(const QString& text, const QFont& font);
+  // Lays the text out in the font, as one line however long. A text that is not
+  // rewritten (a caption) is laid out whole: learning its characters would cost more.
+  void Lay(const QString& text, const QFont& font, bool rewritten = true);
   void Clear();
 
   // As QTextLine::naturalTextWidth, horizontalAdvance and ascent of the whole layout.

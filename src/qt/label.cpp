@@ -37,35 +37,43 @@ ModelLabel::ModelLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::Pla
 
 void ModelLabel::ShowText(const QString& text) {
   if (text == ShownText()) return;
-  if (LayOutToHold(text)) {
+  if (MayHold(text)) {
+    rewritten_ = held_;
     held_ = true;
     heldText_ = text;
+    ForgetLayout();
     update();
     return;
   }
   Release(text);
 }
 
-bool ModelLabel::LayOutToHold(const QString& text) {
-  line_.Clear();
-  lines_.reset();
+bool ModelLabel::MayHold(const QString& text) const {
   // An assistive tool reads QLabel's own text, so it must stay current then.
-  if (QAccessible::isActive() || text.isEmpty() || text.isRightToLeft()) return false;
-  if (textFormat() != Qt::PlainText || !isEnabled() || layoutDirection() != Qt::LeftToRight || frameWidth() != 0 ||
-      margin() != 0 || indent() > 0 || (alignment() & Qt::AlignVertical_Mask) != Qt::AlignTop)
-    return false;
-  const QString laidOut = AsLaidOut(text);
-  if (laidOut.isEmpty()) return false;
-  if (!laidOut.contains(QChar::LineSeparator)) {
-    line_.Lay(laidOut, font());
-    // Short of the width, so that QLabel would keep it on one line too.
-    if (line_.NaturalWidth() < contentsRect().width()) return true;
-    line_.Clear();
-  }
-  return LayOutLines(laidOut);
+  if (QAccessible::isActive() || text.isEmpty() || text.isRightToLeft() || AsLaidOut(text).isEmpty()) return false;
+  return textFormat() == Qt::PlainText && isEnabled() && layoutDirection() == Qt::LeftToRight && frameWidth() == 0 &&
+         margin() == 0 && indent() <= 0 && (alignment() & Qt::AlignVertical_Mask) == Qt::AlignTop;
 }
 
-bool ModelLabel::LayOutLines(const QString& text) {
+void ModelLabel::ForgetLayout() {
+  laidOut_ = false;
+  line_.Clear();
+  lines_.reset();
+}
+
+void ModelLabel::LayOut() {
+  laidOut_ = true;
+  const QString text = AsLaidOut(heldText_);
+  if (!text.contains(QChar::LineSeparator)) {
+    line_.Lay(text, font(), rewritten_);
+    // Short of the width, so that QLabel would keep it on one line too.
+    if (line_.NaturalWidth() < contentsRect().width()) return;
+    line_.Clear();
+  }
+  LayOutLines(text);
+}
+
+void ModelLabel::LayOutLines(const QString& text) {
   lines_.emplace(text, font());
   QTextOption option;
   option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
@@ -88,15 +96,13 @@ bool ModelLabel::LayOutLines(const QString& text) {
     if (height >= area.height()) break;
   }
   lines_->endLayout();
-  return true;
 }
 
 void ModelLabel::Release(const QString& text) {
   const bool wasHeld = held_;
   held_ = false;
   heldText_.clear();
-  line_.Clear();
-  lines_.reset();
+  ForgetLayout();
   if (this->text() != text) {
     setText(text);
   } else if (wasHeld) {
@@ -107,7 +113,8 @@ void ModelLabel::Release(const QString& text) {
 void ModelLabel::Recheck() {
   if (!held_) return;
   const QString text = heldText_;
-  if (LayOutToHold(text)) {
+  if (MayHold(text)) {
+    ForgetLayout();
     update();
   } else {
     Release(text);
@@ -146,6 +153,7 @@ void ModelLabel::paintEvent(QPaintEvent* event) {
   }
   // As QLabel draws plain text: from the top of its contents, each line's advance
   // aligned across them, in the text colour of the widget's present state.
+  if (!laidOut_) LayOut();
   QPainter p(this);
   QStyleOption option;
   option.initFrom(this);

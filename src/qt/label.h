@@ -35,12 +35,15 @@ class ModelLabel : public QLabel {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Lays the text out for holding; false when the label cannot hold it: text other
-  // than plain left-to-right lines, or a label that is disabled or has a frame, a
-  // margin or an indent.
-  bool LayOutToHold(const QString& text);
+  // Whether the label may hold the text: plain left-to-right lines in an enabled label
+  // without frame, margin or indent.
+  bool MayHold(const QString& text) const;
+  // The held text is laid out when it is first painted: a label never shown (the exit
+  // window's, say) never lays its text out.
+  void LayOut();
+  void ForgetLayout();
   // Lays a text of several lines, or one too wide for the label, out in lines.
-  bool LayOutLines(const QString& text);
+  void LayOutLines(const QString& text);
   // Hands the text to QLabel, which shows it from now on.
   void Release(const QString& text);
   // Lays the held text out again, or hands it over when the label may hold it no more.
@@ -49,6 +52,8 @@ class ModelLabel : public QLabel {
   qreal LineStart(qreal advance) const;
 
   bool held_ = false;
+  bool laidOut_ = false;    // of the held text
+  bool rewritten_ = false;  // the held text replaced another held text
   QString heldText_;
   HeldLine line_;                     // a held line that fits, laid out in the label's font
   std::optional<QTextLayout> lines_;  // any other held text

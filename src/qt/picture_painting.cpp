@@ -331,7 +331,8 @@ QImage PaintPicture(const std::string& id) {
   const panel::PictureSize size = panel::PictureSizeById(id);
   for (const Entry& e : kPictures) {
     if (id != e.id || size.width <= 0 || size.height <= 0) continue;
-    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+    // An opaque picture in the format a window shows it in, so it is not converted.
+    QImage image(size.width, size.height, e.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(e.opaque ? Qt::black : Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -58,7 +58,7 @@ bool ModelTextBox::LayOutToHold(const QString& text) {
   if (QAccessible::isActive() || !isReadOnly() || hasFocus() || !vCentred || !PlainLine(text) ||
       layoutDirection() != Qt::LeftToRight)
     return false;
-  line_.Lay(text, font());
+  line_.Lay(text, font(), held_);  // a rewritten read-out
   // The line edit centres the taller of the font's line and the text's bounding box.
   const int bounding = BoundingHeight(text);  // measures a new font first
   lineHeight_ = std::max(bounding, fontLineHeight_);

@@ -1,5 +1,6 @@
 #include "qt/text_fit.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "qt/fonts.h"
 
@@ -64,16 +66,49 @@ QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
   return font;  // the narrowest and smallest: as much of the text as can be shown
 }
 
+struct TextFit::DesignFont {
+  explicit DesignFont(const forms::Font& spec)
+      : spec(spec),
+        font(QtFont(spec)),
+        metrics(font),
+        fixedAdvance(QFontInfo(font).fixedPitch() ? QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) : 0) {}
+
+  // Asked for only by rewritten texts: it loads every fallback face, which would
+  // cost the start of the program more than measuring each caption does.
+  int WidestChar() const {
+    if (widestChar < 0) widestChar = metrics.maxWidth();
+    return widestChar;
+  }
+
+  forms::Font spec;
+  QFont font;
+  QFontMetrics metrics;
+  double fixedAdvance;  // of every character, for a fixed-pitch face
+  mutable int widestChar = -1;
+};
+
+std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const forms::Font& spec) {
+  // Let go with the application, while the fonts they hold may still be let go.
+  static std::vector<std::shared_ptr<const DesignFont>>* known = nullptr;
+  if (known == nullptr) {
+    known = new std::vector<std::shared_ptr<const DesignFont>>;
+    qAddPostRoutine([] {
+      delete known;
+      known = nullptr;
+    });
+  }
+  // A window has a handful of fonts.
+  for (const auto& font : *known)
+    if (font->spec == spec) return font;
+  return known->emplace_back(std::make_shared<const DesignFont>(spec));
+}
+
 QFont TextFit::For(const forms::Control& control, const QString& text, const QWidget& widget) {
-  if (!metrics_ || !(control.GetFont() == designSpec_)) {
-    designSpec_ = control.GetFont();
-    design_ = QtFont(designSpec_);
-    metrics_.emplace(design_);
-    widestChar_ = metrics_->maxWidth();
-    fixedAdvance_ = QFontInfo(design_).fixedPitch() ? QFontMetricsF(design_).horizontalAdvance(QLatin1Char('0')) : 0;
+  if (!design_ || !(control.GetFont() == design_->spec)) {
+    design_ = DesignFontOf(control.GetFont());
     room_ = -1;
   }
-  if (!FitsItsText(control)) return design_;
+  if (!FitsItsText(control)) return design_->font;
   // The room follows the widget's size and frame only, and is worked out again when
   // they change; every new text is weighed against it.
   const bool frame = control.kind() == forms::Kind::TextBox && control.Border();
@@ -86,20 +121,21 @@ QFont TextFit::For(const forms::Control& control, const QString& text, const QWi
   const int needed = WidthAtDesign(text);
   if (needed != needed_) {
     needed_ = needed;
-    fitted_ = needed <= room_ ? design_ : FittedFont(design_, {text}, room_);
+    fitted_ = needed <= room_ ? design_->font : FittedFont(design_->font, {text}, room_);
   }
   return fitted_;
 }
 
 int TextFit::WidthAtDesign(const QString& text) const {
   // Read-outs change at every frame, so the common cases are told without shaping the
-  // text: a text that fits even if each character were the widest, and a line of the
-  // fixed-pitch face (rounded up, so a text on the edge is measured exactly later).
-  if (text.size() * widestChar_ <= room_) return 0;
+  // text: a rewritten text that fits even if each character were the widest, and a line
+  // of the fixed-pitch face (rounded up, so a text on the edge is measured exactly later).
+  const bool rewritten = needed_ >= 0;
+  if (rewritten && text.size() * design_->WidestChar() <= room_) return 0;
   const bool oneLine = !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
-  if (fixedAdvance_ > 0 && oneLine)
-    return static_cast<int>(std::ceil(static_cast<double>(text.size()) * fixedAdvance_));
-  return WidestLine(*metrics_, {text});
+  if (design_->fixedAdvance > 0 && oneLine)
+    return static_cast<int>(std::ceil(static_cast<double>(text.size()) * design_->fixedAdvance));
+  return WidestLine(design_->metrics, {text});
 }
 
 }  // namespace qtview

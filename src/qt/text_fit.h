@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <optional>
+#include <memory>
 
 #include "forms/control.h"
 
@@ -46,11 +46,11 @@ class TextFit {
   // The text's width at the design font; 0 when it surely fits the room.
   int WidthAtDesign(const QString& text) const;
 
-  forms::Font designSpec_;
-  QFont design_;
-  std::optional<QFontMetrics> metrics_;  // of the design font
-  int widestChar_ = 0;
-  double fixedAdvance_ = 0;  // of every character, for a fixed-pitch face
+  struct DesignFont;
+  // What fitting needs of a design font, worked out once for every control in it.
+  static std::shared_ptr<const DesignFont> DesignFontOf(const forms::Font& spec);
+
+  std::shared_ptr<const DesignFont> design_;
   QSize size_;
   bool frame_ = false;
   int room_ = -1;

@@ -170,10 +170,15 @@ TEST_F(ProgramWindow, ATimerWakeUpNearTheNextFrameBringsTheFrame) {
 }
 
 TEST_F(ProgramWindow, HiddenMainWindowKeepsItsTimersAndTheExitWindowIsCentred) {
+  qtview::FormView& exit = program.TuvoView();
+  // The exit window's poster is painted when the window is first shown.
+  auto* poster = dynamic_cast<QLabel*>(exit.WidgetOf(program.sim.tuvo.Ctl("Picture1")));
+  ASSERT_NE(poster, nullptr);
+  EXPECT_TRUE(poster->pixmap().isNull());
   program.sim.tuvo.Show();
   kvora.Hide();
   program.Frame();
-  qtview::FormView& exit = program.TuvoView();
+  EXPECT_EQ(poster->pixmap().size(), QSize(445, 625));
   EXPECT_FALSE(program.KvoraView().isVisible());
   EXPECT_TRUE(exit.isVisible());
   EXPECT_EQ(exit.size(), QSize(445, 656));

@@ -273,8 +273,6 @@ void FormView::Apply(Control& control) {
   Shown& shown = it->second;
   ApplyCommon(control, shown);
   QWidget* w = shown.widget;
-  const QColor fore = ToQColor(control.ForeColor());
-  const QColor back = ToQColor(control.BackColor());
   switch (control.kind()) {
     case Kind::Label: {
       auto* label = static_cast<ModelLabel*>(w);
@@ -328,11 +326,12 @@ void FormView::Apply(Control& control) {
       auto* button = static_cast<ColouredButton*>(w);
       const QString text = CaptionToQString(control.Caption());
       if (button->text() != text) button->setText(text);
-      button->SetFace(back);
+      button->SetFace(ToQColor(control.BackColor()));
       break;
     }
     case Kind::Frame:
-      static_cast<FrameBox*>(w)->SetLook(CaptionToQString(control.Caption()), control.Border(), fore, back);
+      static_cast<FrameBox*>(w)->SetLook(CaptionToQString(control.Caption()), control.Border(),
+                                         ToQColor(control.ForeColor()), ToQColor(control.BackColor()));
       break;
     case Kind::ScrollBar: {
       auto* bar = static_cast<QScrollBar*>(w);

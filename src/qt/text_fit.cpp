@@ -67,9 +67,9 @@ QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
 }
 
 struct TextFit::DesignFont {
-  explicit DesignFont(const forms::Font& spec)
-      : spec(spec),
-        font(QtFont(spec)),
+  explicit DesignFont(const forms::Font& modelFont)
+      : modelFont(modelFont),
+        font(QtFont(modelFont)),
         metrics(font),
         fixedAdvance(QFontInfo(font).fixedPitch() ? QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) : 0) {}
 
@@ -80,14 +80,14 @@ struct TextFit::DesignFont {
     return widestChar;
   }
 
-  forms::Font spec;
+  forms::Font modelFont;
   QFont font;
   QFontMetrics metrics;
   double fixedAdvance;  // of every character, for a fixed-pitch face
   mutable int widestChar = -1;
 };
 
-std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const forms::Font& spec) {
+std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const forms::Font& modelFont) {
   // Let go with the application, while the fonts they hold may still be let go.
   static std::vector<std::shared_ptr<const DesignFont>>* known = nullptr;
   if (known == nullptr) {
@@ -99,12 +99,12 @@ std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const forms::Fo
   }
   // A window has a handful of fonts.
   for (const auto& font : *known)
-    if (font->spec == spec) return font;
-  return known->emplace_back(std::make_shared<const DesignFont>(spec));
+    if (font->modelFont == modelFont) return font;
+  return known->emplace_back(std::make_shared<const DesignFont>(modelFont));
 }
 
 QFont TextFit::For(const forms::Control& control, const QString& text, const QWidget& widget) {
-  if (!design_ || !(control.GetFont() == design_->spec)) {
+  if (!design_ || !(control.GetFont() == design_->modelFont)) {
     design_ = DesignFontOf(control.GetFont());
     room_ = -1;
   }

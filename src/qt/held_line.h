@@ -9,6 +9,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
@@ -41,6 +42,16 @@ class HeldLine {
   // Draws the line with its top left at topLeft, in the painter's pen.
   void Draw(QPainter& p, const QPointF& topLeft) const;
 
+  // A glyph as Draw places it.
+  struct Placed {
+    quint32 index = 0;
+    QPointF origin;  // on the baseline
+    QRectF ink;      // the box its outline fills
+  };
+  // The glyphs as Draw(p, topLeft) places them, in place of what placed held; false
+  // for a text laid out whole, whose glyphs are not known one by one.
+  bool Place(const QPointF& topLeft, std::vector<Placed>& placed) const;
+
  private:
   bool LayFromCharacters(const QString& text);
   void LayWhole(const QString& text, const QFont& font);
@@ -51,6 +62,7 @@ class HeldLine {
   // A text put together from its characters; the run points into the vectors.
   std::vector<quint32> glyphs_;
   std::vector<QPointF> positions_;
+  std::vector<QRectF> inks_;  // of each glyph, from its origin
   QGlyphRun run_;
   qreal width_ = 0;
   qreal advance_ = 0;

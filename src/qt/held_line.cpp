@@ -221,6 +221,30 @@ void HeldLine::Draw(QPainter& p, const QPointF& topLeft) const {
   }
 }
 
+void HeldLine::Draw(QPainter& p, const QPointF& topLeft, int left, int right) const {
+  if (whole_) {
+    whole_->draw(&p, topLeft);
+    return;
+  }
+  const auto reaches = [&](std::size_t i) {
+    const qreal x = topLeft.x() + positions_[i].x();
+    return x + inks_[i].right() + kInkReach > left && x + inks_[i].left() - kInkReach < right;
+  };
+  std::size_t first = 0;
+  while (first < glyphs_.size() && !reaches(first)) ++first;
+  std::size_t end = glyphs_.size();
+  while (end > first && !reaches(end - 1)) --end;
+  if (first == end) return;
+  if (first == 0 && end == glyphs_.size()) {
+    p.drawGlyphRun(topLeft, run_);
+    return;
+  }
+  QGlyphRun part;
+  part.setRawFont(run_.rawFont());
+  part.setRawData(glyphs_.data() + first, positions_.data() + first, static_cast<int>(end - first));
+  p.drawGlyphRun(topLeft, part);
+}
+
 bool HeldLine::Place(const QPointF& topLeft, std::vector<Placed>& placed) const {
   placed.clear();
   if (whole_) return false;

@@ -20,6 +20,10 @@ namespace qtview {
 
 class FontShapes;
 
+// Pixels a glyph's coverage may reach past its outline's box: the outline is placed to
+// a fraction of a pixel and smoothed over the pixels it touches.
+constexpr int kInkReach = 2;
+
 class HeldLine {
  public:
   HeldLine();
@@ -39,8 +43,11 @@ class HeldLine {
   // Whether the text was put together from its characters (for tests).
   bool FromCharacters() const { return !whole_.has_value(); }
 
-  // Draws the line with its top left at topLeft, in the painter's pen.
+  // Draws the line with its top left at topLeft, in the painter's pen; of a line put
+  // together from its characters, only the glyphs whose ink may reach the columns
+  // from left up to right, which is all a painter clipped to them would show.
   void Draw(QPainter& p, const QPointF& topLeft) const;
+  void Draw(QPainter& p, const QPointF& topLeft, int left, int right) const;
 
   // A glyph as Draw places it.
   struct Placed {

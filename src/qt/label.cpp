@@ -178,12 +178,18 @@ void ModelLabel::paintEvent(QPaintEvent* event) {
   const QRect area = contentsRect();
   p.setClipRect(area);
   if (!lines_) {
-    line_.Draw(p, LineTopLeft());
+    line_.Draw(p, LineTopLeft(), event->rect().left(), event->rect().right() + 1);
     return;
   }
   for (int i = 0; i < lines_->lineCount(); ++i) {
     const QTextLine line = lines_->lineAt(i);
-    line.draw(&p, QPointF(LineStart(line.horizontalAdvance()), area.y()));
+    const QPointF topLeft(LineStart(line.horizontalAdvance()), area.y());
+    // A glyph's ink stays within a line's height of its line: a line that far from
+    // what is repainted would show nothing of itself.
+    const qreal reach = line.height();
+    if (!line.naturalTextRect().translated(topLeft).adjusted(-reach, -reach, reach, reach).intersects(event->rect()))
+      continue;
+    line.draw(&p, topLeft);
   }
 }
 

@@ -9,10 +9,6 @@ namespace qtview {
 
 namespace {
 
-// Pixels a glyph's coverage may reach past its outline's box: the outline is placed
-// to a fraction of a pixel and smoothed over the pixels it touches.
-constexpr int kInkMargin = 2;
-
 bool Same(const HeldLine::Placed& a, const HeldLine::Placed& b) { return a.index == b.index && a.origin == b.origin; }
 
 }  // namespace
@@ -43,7 +39,7 @@ std::optional<Columns> ShownGlyphs::Take(const HeldLine& line, const QPointF& to
     }
   }
   if (left > right) return Columns{};
-  return Columns{static_cast<int>(std::floor(left)) - kInkMargin, static_cast<int>(std::ceil(right)) + kInkMargin};
+  return Columns{static_cast<int>(std::floor(left)) - kInkReach, static_cast<int>(std::ceil(right)) + kInkReach};
 }
 
 }  // namespace qtview

@@ -2,7 +2,7 @@
 // A read-out rewritten at every frame mostly changes its last digits. A widget that
 // draws a held line keeps where its glyphs stand, and a new text repaints only the
 // columns it changes: those of every glyph that is not the same glyph in the same place
-// as before, its ink with a margin for how the rasteriser rounds and smooths it.
+// as before, as far as its ink may reach.
 #include <QPointF>
 #include <optional>
 #include <vector>

@@ -179,7 +179,7 @@ void ModelTextBox::paintEvent(QPaintEvent* event) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     p.fillRect(hasFrame() ? rect().adjusted(2, 2, -2, -2) : rect(), panel.palette.brush(QPalette::Base));
-    PaintHeld(p);
+    PaintHeld(p, event->rect());
     if (hasFrame()) {
       p.setClipping(false);
       DrawEdges(p);
@@ -220,11 +220,11 @@ void ModelTextBox::UpdateHeld() {
   }
 }
 
-void ModelTextBox::PaintHeld(QPainter& p) {
+void ModelTextBox::PaintHeld(QPainter& p, const QRect& exposed) {
   const QRect area = HeldTextArea();
   p.setClipRect(area);
   p.setPen(palette().color(QPalette::Text));
-  line_.Draw(p, HeldTopLeft(area));
+  line_.Draw(p, HeldTopLeft(area), exposed.left(), exposed.right() + 1);
 }
 
 }  // namespace qtview

@@ -63,7 +63,8 @@ class ModelTextBox : public QLineEdit {
   QPoint HeldTopLeft(const QRect& area) const;
   // Repaints what a new held line changes.
   void UpdateHeld();
-  void PaintHeld(QPainter& p);
+  // Draws the held line where the paint reaches.
+  void PaintHeld(QPainter& p, const QRect& exposed);
   // The sunken edge of a box with a border.
   void DrawEdges(QPainter& p) const;
   // The height of the text's bounding box in the box's font.

@@ -111,6 +111,29 @@ TEST_F(LabelOnPanel, ANewLineRepaintsWhatItChanges) {
       }
 }
 
+// Dots changing under a label repaint it in small parts, each as a whole repaint shows it.
+TEST_F(LabelOnPanel, APartRepaintedLooksAsAWholeRepaint) {
+  const std::vector<QString> texts = {"12:34:56 d", "A pair of white dwarfs;\neach the mass of 2 suns.",
+                                      "How long before contact due to gravity in a static universe?"};
+  for (const QFont& font : testing_support::ReadOutFonts())
+    for (Qt::Alignment align : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight})
+      for (const QString& text : texts) {
+        label->setFont(font);
+        label->setAlignment(align | Qt::AlignTop);
+        label->ShowText("0");
+        label->ShowText(text);  // rewritten
+        label->update();
+        const QImage whole = testing_support::OnScreen(*label);
+        for (int y = 0; y < label->height(); y += 6)
+          for (int x = 0; x < label->width(); x += 13) {
+            panel.update(QRect(label->pos() + QPoint(x, y), QSize(3, 2)));
+            ASSERT_TRUE(whole == testing_support::OnScreen(*label))
+                << font.family().toStdString() << " align " << align << " \"" << text.toStdString() << "\" at " << x
+                << "," << y;
+          }
+      }
+}
+
 TEST_F(LabelOnPanel, AnEnabledLabelHoldsPlainText) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->ShowText("1.25");

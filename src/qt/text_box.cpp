@@ -54,8 +54,9 @@ void ModelTextBox::SetBorder(bool border) {
 
 bool ModelTextBox::LayOutToHold(const QString& text) {
   const bool vCentred = (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
-  // An assistive tool reads the line edit's own text, so it must stay current then.
-  if (QAccessible::isActive() || !isReadOnly() || hasFocus() || !vCentred || !PlainLine(text) ||
+  // An assistive tool reads the line edit's own text, so it must stay current then. A
+  // held box has no focus: the focus takes its text over.
+  if (QAccessible::isActive() || !isReadOnly() || (!held_ && hasFocus()) || !vCentred || !PlainLine(text) ||
       layoutDirection() != Qt::LeftToRight)
     return false;
   line_.Lay(text, font(), held_);  // a rewritten read-out

@@ -14,7 +14,11 @@
 namespace testing_support {
 
 inline QImage OnScreen(QWidget& widget) {
-  QCoreApplication::sendPostedEvents();
+  // A repaint may post another (a widget shown, a layout done).
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
   const QRect place(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
   const QImage window = widget.screen()->grabWindow(widget.window()->winId()).toImage();
   return window.copy(place).convertToFormat(QImage::Format_RGB32);

@@ -179,9 +179,11 @@ void ModelTextBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    p.fillRect(hasFrame() ? rect().adjusted(2, 2, -2, -2) : rect(), panel.palette.brush(QPalette::Base));
+    const QRect inside = hasFrame() ? rect().adjusted(2, 2, -2, -2) : rect();
+    p.fillRect(inside, panel.palette.brush(QPalette::Base));
     PaintHeld(p, event->rect());
-    if (hasFrame()) {
+    // A new text repaints columns of the text only, inside the edge.
+    if (hasFrame() && !inside.contains(event->rect())) {
       p.setClipping(false);
       DrawEdges(p);
     }

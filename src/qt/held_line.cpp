@@ -44,6 +44,7 @@ class FontShapes {
     QPointF offset;      // from the character's start on the line's top
     qreal advance = 0;   // to the next character's start
     qreal overhang = 0;  // of its ink past the advance, when it ends a line
+    QRectF ink;          // the box its outline fills, from its origin on the baseline
   };
 
   // The character shaped alone; null when it cannot be put together with others.
@@ -93,6 +94,7 @@ class FontShapes {
     glyph.offset = runs[0].positions()[0];
     glyph.advance = line.horizontalAdvance();
     glyph.overhang = line.naturalTextWidth() - line.horizontalAdvance();
+    glyph.ink = rawFont_.boundingRect(glyph.index);
     return true;
   }
 
@@ -167,6 +169,7 @@ void HeldLine::Clear() {
   run_ = QGlyphRun();
   glyphs_.clear();
   positions_.clear();
+  inks_.clear();
   width_ = advance_ = ascent_ = 0;
 }
 
@@ -174,6 +177,7 @@ bool HeldLine::LayFromCharacters(const QString& text) {
   if (text.isEmpty()) return false;
   glyphs_.clear();
   positions_.clear();
+  inks_.clear();
   qreal x = 0;
   const FontShapes::Glyph* previous = nullptr;
   char16_t previousChar = 0;
@@ -188,6 +192,7 @@ bool HeldLine::LayFromCharacters(const QString& text) {
     }
     glyphs_.push_back(glyph->index);
     positions_.emplace_back(x + glyph->offset.x(), glyph->offset.y());
+    inks_.push_back(glyph->ink);
     previous = glyph;
     previousChar = c;
   }
@@ -214,6 +219,37 @@ void HeldLine::Draw(QPainter& p, const QPointF& topLeft) const {
   } else {
     p.drawGlyphRun(topLeft, run_);
   }
+}
+
+void HeldLine::Draw(QPainter& p, const QPointF& topLeft, int left, int right) const {
+  if (whole_) {
+    whole_->draw(&p, topLeft);
+    return;
+  }
+  const auto reaches = [&](std::size_t i) {
+    const qreal x = topLeft.x() + positions_[i].x();
+    return x + inks_[i].right() + kInkReach > left && x + inks_[i].left() - kInkReach < right;
+  };
+  std::size_t first = 0;
+  while (first < glyphs_.size() && !reaches(first)) ++first;
+  std::size_t end = glyphs_.size();
+  while (end > first && !reaches(end - 1)) --end;
+  if (first == end) return;
+  if (first == 0 && end == glyphs_.size()) {
+    p.drawGlyphRun(topLeft, run_);
+    return;
+  }
+  QGlyphRun part;
+  part.setRawFont(run_.rawFont());
+  part.setRawData(glyphs_.data() + first, positions_.data() + first, static_cast<int>(end - first));
+  p.drawGlyphRun(topLeft, part);
+}
+
+bool HeldLine::Place(const QPointF& topLeft, std::vector<Placed>& placed) const {
+  placed.clear();
+  if (whole_) return false;
+  for (std::size_t i = 0; i < glyphs_.size(); ++i) placed.push_back({glyphs_[i], topLeft + positions_[i], inks_[i]});
+  return true;
 }
 
 }  // namespace qtview

@@ -9,6 +9,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
@@ -18,6 +19,10 @@
 namespace qtview {
 
 class FontShapes;
+
+// Pixels a glyph's coverage may reach past its outline's box: the outline is placed to
+// a fraction of a pixel and smoothed over the pixels it touches.
+constexpr int kInkReach = 2;
 
 class HeldLine {
  public:
@@ -38,8 +43,21 @@ class HeldLine {
   // Whether the text was put together from its characters (for tests).
   bool FromCharacters() const { return !whole_.has_value(); }
 
-  // Draws the line with its top left at topLeft, in the painter's pen.
+  // Draws the line with its top left at topLeft, in the painter's pen; of a line put
+  // together from its characters, only the glyphs whose ink may reach the columns
+  // from left up to right, which is all a painter clipped to them would show.
   void Draw(QPainter& p, const QPointF& topLeft) const;
+  void Draw(QPainter& p, const QPointF& topLeft, int left, int right) const;
+
+  // A glyph as Draw places it.
+  struct Placed {
+    quint32 index = 0;
+    QPointF origin;  // on the baseline
+    QRectF ink;      // the box its outline fills
+  };
+  // The glyphs as Draw(p, topLeft) places them, in place of what placed held; false
+  // for a text laid out whole, whose glyphs are not known one by one.
+  bool Place(const QPointF& topLeft, std::vector<Placed>& placed) const;
 
  private:
   bool LayFromCharacters(const QString& text);
@@ -51,6 +69,7 @@ class HeldLine {
   // A text put together from its characters; the run points into the vectors.
   std::vector<quint32> glyphs_;
   std::vector<QPointF> positions_;
+  std::vector<QRectF> inks_;  // of each glyph, from its origin
   QGlyphRun run_;
   qreal width_ = 0;
   qreal advance_ = 0;

@@ -37,15 +37,26 @@ ModelLabel::ModelLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::Pla
 
 void ModelLabel::ShowText(const QString& text) {
   if (text == ShownText()) return;
-  if (MayHold(text)) {
-    rewritten_ = held_;
-    held_ = true;
-    heldText_ = text;
-    ForgetLayout();
-    update();
+  if (!MayHold(text)) {
+    Release(text);
     return;
   }
-  Release(text);
+  // A line on show is laid out anew at once, so that only what changes is repainted.
+  const bool lineShown = held_ && laidOut_ && !lines_;
+  rewritten_ = held_;
+  held_ = true;
+  heldText_ = text;
+  if (lineShown) {
+    if (const std::optional<Columns> changed = LayOut()) {
+      const QRect area = contentsRect();
+      if (!changed->Empty())
+        update(QRect(changed->left, area.y(), changed->right - changed->left, area.height()) & area);
+      return;
+    }
+  } else {
+    ForgetLayout();
+  }
+  update();
 }
 
 bool ModelLabel::MayHold(const QString& text) const {
@@ -59,18 +70,22 @@ void ModelLabel::ForgetLayout() {
   laidOut_ = false;
   line_.Clear();
   lines_.reset();
+  shown_.Forget();
 }
 
-void ModelLabel::LayOut() {
+std::optional<Columns> ModelLabel::LayOut() {
   laidOut_ = true;
+  lines_.reset();
   const QString text = AsLaidOut(heldText_);
   if (!text.contains(QChar::LineSeparator)) {
     line_.Lay(text, font(), rewritten_);
     // Short of the width, so that QLabel would keep it on one line too.
-    if (line_.NaturalWidth() < contentsRect().width()) return;
+    if (line_.NaturalWidth() < contentsRect().width()) return shown_.Take(line_, LineTopLeft());
     line_.Clear();
   }
+  shown_.Forget();
   LayOutLines(text);
+  return std::nullopt;
 }
 
 void ModelLabel::LayOutLines(const QString& text) {
@@ -137,6 +152,8 @@ void ModelLabel::resizeEvent(QResizeEvent* event) {
   Recheck();
 }
 
+QPointF ModelLabel::LineTopLeft() const { return {LineStart(line_.Advance()), qreal(contentsRect().y())}; }
+
 qreal ModelLabel::LineStart(qreal advance) const {
   const QRect area = contentsRect();
   switch (QStyle::visualAlignment(Qt::LeftToRight, alignment()) & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) {
@@ -161,12 +178,18 @@ void ModelLabel::paintEvent(QPaintEvent* event) {
   const QRect area = contentsRect();
   p.setClipRect(area);
   if (!lines_) {
-    line_.Draw(p, QPointF(LineStart(line_.Advance()), area.y()));
+    line_.Draw(p, LineTopLeft(), event->rect().left(), event->rect().right() + 1);
     return;
   }
   for (int i = 0; i < lines_->lineCount(); ++i) {
     const QTextLine line = lines_->lineAt(i);
-    line.draw(&p, QPointF(LineStart(line.horizontalAdvance()), area.y()));
+    const QPointF topLeft(LineStart(line.horizontalAdvance()), area.y());
+    // A glyph's ink stays within a line's height of its line: a line that far from
+    // what is repainted would show nothing of itself.
+    const qreal reach = line.height();
+    if (!line.naturalTextRect().translated(topLeft).adjusted(-reach, -reach, reach, reach).intersects(event->rect()))
+      continue;
+    line.draw(&p, topLeft);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "qt/held_line.h"
+#include "qt/shown_glyphs.h"
 
 namespace qtview {
 
@@ -39,8 +40,9 @@ class ModelLabel : public QLabel {
   // without frame, margin or indent.
   bool MayHold(const QString& text) const;
   // The held text is laid out when it is first painted: a label never shown (the exit
-  // window's, say) never lays its text out.
-  void LayOut();
+  // window's, say) never lays its text out. Returns the columns in which a held line
+  // changed from the last one laid out, when known.
+  std::optional<Columns> LayOut();
   void ForgetLayout();
   // Lays a text of several lines, or one too wide for the label, out in lines.
   void LayOutLines(const QString& text);
@@ -50,12 +52,15 @@ class ModelLabel : public QLabel {
   void Recheck();
   // Where a line of the given advance starts across the contents.
   qreal LineStart(qreal advance) const;
+  // Where the held line is drawn.
+  QPointF LineTopLeft() const;
 
   bool held_ = false;
   bool laidOut_ = false;    // of the held text
   bool rewritten_ = false;  // the held text replaced another held text
   QString heldText_;
   HeldLine line_;                     // a held line that fits, laid out in the label's font
+  ShownGlyphs shown_;                 // line_ as laid out, glyph by glyph
   std::optional<QTextLayout> lines_;  // any other held text
 };
 

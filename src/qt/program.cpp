@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kFrameMs = 16;  // about one screen frame
 // A timer that wakes the program this close to the next frame brings the frame along:
-// a 15 ms step timer then draws every step, and a 1 ms one every other wake-up.
+// a 15 ms step timer then draws every step, and a 1 ms one (which wakes the program
+// once a frame) every wake-up.
 constexpr int kFrameEarlyMs = 4;
 
 std::vector<forms::Control*> TimersOf(forms::Form& form) {

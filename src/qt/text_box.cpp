@@ -33,7 +33,7 @@ void ModelTextBox::ShowText(const QString& text) {
     if (!held_) setAttribute(Qt::WA_OpaquePaintEvent, true);  // it paints every pixel
     held_ = true;
     heldText_ = text;
-    update();
+    UpdateHeld();
     return;
   }
   Release(text);
@@ -48,27 +48,23 @@ void ModelTextBox::SetLocked(bool locked) {
 void ModelTextBox::SetBorder(bool border) {
   if (hasFrame() == border) return;
   setFrame(border);
-  lineRoom_ = -1;
+  textArea_.reset();
   Recheck();
 }
 
 bool ModelTextBox::LayOutToHold(const QString& text) {
   const bool vCentred = (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter;
-  // An assistive tool reads the line edit's own text, so it must stay current then.
-  if (QAccessible::isActive() || !isReadOnly() || hasFocus() || !vCentred || !PlainLine(text) ||
+  // An assistive tool reads the line edit's own text, so it must stay current then. A
+  // held box has no focus: the focus takes its text over.
+  if (QAccessible::isActive() || !isReadOnly() || (!held_ && hasFocus()) || !vCentred || !PlainLine(text) ||
       layoutDirection() != Qt::LeftToRight)
     return false;
   line_.Lay(text, font(), held_);  // a rewritten read-out
   // The line edit centres the taller of the font's line and the text's bounding box.
   const int bounding = BoundingHeight(text);  // measures a new font first
   lineHeight_ = std::max(bounding, fontLineHeight_);
-  if (lineRoom_ < 0) {
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    lineRoom_ = LineRect(TextArea(panel)).width();
-  }
   const int used = qRound(line_.NaturalWidth()) + 1;  // with the cursor's pixel
-  return used <= lineRoom_;
+  return used <= LineRect(HeldTextArea()).width();
 }
 
 int ModelTextBox::BoundingHeight(const QString& text) {
@@ -81,6 +77,7 @@ int ModelTextBox::BoundingHeight(const QString& text) {
     otherWithinFont_.clear();
     fontBoxHeight_ = 0;
     fontLineHeight_ = fontMetrics().height();
+    fontAscent_ = fontMetrics().ascent();
   }
   bool withinFont = !text.isEmpty();  // an empty text has an empty box
   for (const QChar c : text) {
@@ -115,6 +112,7 @@ void ModelTextBox::Release(const QString& text) {
   if (wasHeld) setAttribute(Qt::WA_OpaquePaintEvent, false);
   heldText_.clear();
   line_.Clear();
+  shown_.Forget();
   if (this->text() != text) {
     setText(text);
     // Text written by the program is shown from its start; a held text always was.
@@ -132,7 +130,13 @@ void ModelTextBox::HandOver() {
 void ModelTextBox::Recheck() {
   if (!held_) return;
   const QString text = heldText_;
-  if (!LayOutToHold(text)) Release(text);
+  if (!LayOutToHold(text)) {
+    Release(text);
+    return;
+  }
+  // Laid out anew, the line is repainted whole.
+  shown_.Forget();
+  update();
 }
 
 void ModelTextBox::focusInEvent(QFocusEvent* event) {
@@ -144,19 +148,24 @@ void ModelTextBox::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
       event->type() == QEvent::LayoutDirectionChange) {
-    lineRoom_ = -1;
+    textArea_.reset();
     Recheck();
   }
 }
 
 void ModelTextBox::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
-  lineRoom_ = -1;
+  textArea_.reset();
   Recheck();
 }
 
-QRect ModelTextBox::TextArea(const QStyleOptionFrame& panel) const {
-  return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+QRect ModelTextBox::HeldTextArea() {
+  if (!textArea_) {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    textArea_ = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+  }
+  return *textArea_;
 }
 
 QRect ModelTextBox::LineRect(const QRect& area) const {
@@ -170,9 +179,11 @@ void ModelTextBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    p.fillRect(hasFrame() ? rect().adjusted(2, 2, -2, -2) : rect(), panel.palette.brush(QPalette::Base));
-    PaintHeld(p, panel);
-    if (hasFrame()) {
+    const QRect inside = hasFrame() ? rect().adjusted(2, 2, -2, -2) : rect();
+    p.fillRect(inside, panel.palette.brush(QPalette::Base));
+    PaintHeld(p, event->rect());
+    // A new text repaints columns of the text only, inside the edge.
+    if (hasFrame() && !inside.contains(event->rect())) {
       p.setClipping(false);
       DrawEdges(p);
     }
@@ -190,8 +201,7 @@ void ModelTextBox::DrawEdges(QPainter& p) const {
   DrawEdge(p, rect().adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xC0, 0xC0, 0xC0));
 }
 
-void ModelTextBox::PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const {
-  const QRect area = TextArea(panel);
+QPoint ModelTextBox::HeldTopLeft(const QRect& area) const {
   const QRect line = LineRect(area);
   const int used = qRound(line_.NaturalWidth()) + 1;
   int scroll = 0;
@@ -200,10 +210,24 @@ void ModelTextBox::PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const 
     case Qt::AlignHCenter: scroll = (used - line.width()) / 2; break;
     default: break;
   }
-  const QPoint topLeft = line.topLeft() - QPoint(scroll, qRound(line_.Ascent()) - fontMetrics().ascent());
+  return line.topLeft() - QPoint(scroll, qRound(line_.Ascent()) - fontAscent_);
+}
+
+void ModelTextBox::UpdateHeld() {
+  const QRect area = HeldTextArea();
+  const std::optional<Columns> changed = shown_.Take(line_, HeldTopLeft(area));
+  if (!changed) {
+    update();
+  } else if (!changed->Empty()) {
+    update(QRect(changed->left, area.y(), changed->right - changed->left, area.height()) & area);
+  }
+}
+
+void ModelTextBox::PaintHeld(QPainter& p, const QRect& exposed) {
+  const QRect area = HeldTextArea();
   p.setClipRect(area);
   p.setPen(palette().color(QPalette::Text));
-  line_.Draw(p, topLeft);
+  line_.Draw(p, HeldTopLeft(area), exposed.left(), exposed.right() + 1);
 }
 
 }  // namespace qtview

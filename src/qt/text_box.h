@@ -19,9 +19,11 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "qt/held_line.h"
+#include "qt/shown_glyphs.h"
 
 namespace qtview {
 
@@ -54,10 +56,15 @@ class ModelTextBox : public QLineEdit {
   // Hands the held text over when the box may hold it no more.
   void Recheck();
   // Where the line edit puts its text: its contents less the text margins.
-  QRect TextArea(const QStyleOptionFrame& panel) const;
+  QRect HeldTextArea();
   // The held line's place in the text area.
   QRect LineRect(const QRect& area) const;
-  void PaintHeld(QPainter& p, const QStyleOptionFrame& panel) const;
+  // Where the held line is drawn, as the line edit places and scrolls its text.
+  QPoint HeldTopLeft(const QRect& area) const;
+  // Repaints what a new held line changes.
+  void UpdateHeld();
+  // Draws the held line where the paint reaches.
+  void PaintHeld(QPainter& p, const QRect& exposed);
   // The sunken edge of a box with a border.
   void DrawEdges(QPainter& p) const;
   // The height of the text's bounding box in the box's font.
@@ -67,9 +74,10 @@ class ModelTextBox : public QLineEdit {
 
   bool held_ = false;
   QString heldText_;
-  HeldLine line_;       // the held text, laid out in the box's font
-  int lineHeight_ = 0;  // of the held text
-  int lineRoom_ = -1;   // the width a held line may take; -1: not known for the box as it is
+  HeldLine line_;                  // the held text, laid out in the box's font
+  ShownGlyphs shown_;              // the held line as last drawn, glyph by glyph
+  int lineHeight_ = 0;             // of the held text
+  std::optional<QRect> textArea_;  // where the text goes; empty while not known for the box as it is
   // Characters whose ink lies within the font's ascent and descent, in the font they
   // were measured in: a text of such characters is as tall as the font, unmeasured.
   QFont inkFont_;
@@ -78,6 +86,7 @@ class ModelTextBox : public QLineEdit {
   std::unordered_map<char16_t, bool> otherWithinFont_;
   int fontBoxHeight_ = 0;   // 0: not known yet
   int fontLineHeight_ = 0;  // of inkFont_
+  int fontAscent_ = 0;      // of inkFont_
 };
 
 }  // namespace qtview

@@ -7,21 +7,23 @@
 //
 // A backlog beyond kMaxCatchUp (the program was stalled: a window moved, the machine
 // slept) is forgotten instead of being run in a burst afterwards. It leaves a wake-up
-// 20 ms of lateness on top of the kShortestWakeMs events it brings anyway.
+// 20 ms of lateness on top of the kBatchWakeMs events it brings anyway.
 #include <cstdint>
 
 namespace qtview {
 
 class TickSchedule {
  public:
-  static constexpr int64_t kMaxCatchUp = 28;
-  // A timer faster than this wakes the program only this often and each timeout
-  // delivers the events due by then: a wake-up of the event loop costs more than a
-  // step, and the windows show the model once a screen frame anyway.
-  static constexpr int kShortestWakeMs = 8;
+  static constexpr int64_t kMaxCatchUp = 36;
+  // A timer faster than kBatchBelowMs wakes the program only every kBatchWakeMs, about
+  // once a screen frame, and each timeout delivers the events due by then: a wake-up
+  // of the event loop costs more than a step, and the windows show the model once a
+  // frame anyway.
+  static constexpr int kBatchBelowMs = 8;
+  static constexpr int kBatchWakeMs = 16;
 
   // How often the Qt timer of a model timer with this interval wakes the program.
-  static int WakeInterval(int intervalMs) { return intervalMs < kShortestWakeMs ? kShortestWakeMs : intervalMs; }
+  static int WakeInterval(int intervalMs) { return intervalMs < kBatchBelowMs ? kBatchWakeMs : intervalMs; }
 
   // The timer (re)starts at `now` (nanoseconds of any steady clock) with the interval.
   void Restart(int64_t nowNs, int intervalMs) {

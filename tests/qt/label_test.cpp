@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "on_screen.h"
 #include "running_window.h"
 #include "test_fonts.h"
 
@@ -78,6 +79,59 @@ TEST_F(LabelOnPanel, HeldTextLooksAsQLabelShowsIt) {
           ExpectQLabelLook(*label, font.family().toStdString() + " align " + std::to_string(align) +
                                        (opaque ? " opaque" : " transparent"));
         }
+}
+
+// A rewritten line repaints the columns its new text changes, and the label on the
+// screen is then as a whole repaint would leave it; so are lines that come and go.
+TEST_F(LabelOnPanel, ANewLineRepaintsWhatItChanges) {
+  testing_support::PaintedRegion painted(*label);
+  const std::vector<QString> texts = {
+      "12:34:56", "12:34:57", "12:35:07", "1:00:00", "A pair of\nlines",
+      "0.5 d",    "0.5 d",    "10.25 d",  "Wg Äy",   "How long before contact due to gravity?",
+      "7.25"};
+  for (const QFont& font : testing_support::ReadOutFonts())
+    for (Qt::Alignment align : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight})
+      for (bool opaque : {false, true}) {
+        label->setFont(font);
+        label->setAlignment(align | Qt::AlignTop);
+        label->setAutoFillBackground(opaque);
+        label->ShowText("0");
+        for (const QString& text : texts) {
+          testing_support::OnScreen(*label);
+          painted.Clear();
+          label->ShowText(text);
+          const QImage shown = testing_support::OnScreen(*label);
+          const std::string what = font.family().toStdString() + " align " + std::to_string(align) +
+                                   (opaque ? " opaque" : " transparent") + " \"" + text.toStdString() + "\"";
+          if (text == "12:34:57" && align == Qt::AlignLeft)
+            EXPECT_LT(painted.Region().boundingRect().width(), label->width() / 3) << what;
+          label->update();
+          EXPECT_TRUE(shown == testing_support::OnScreen(*label)) << what;
+        }
+      }
+}
+
+// Dots changing under a label repaint it in small parts, each as a whole repaint shows it.
+TEST_F(LabelOnPanel, APartRepaintedLooksAsAWholeRepaint) {
+  const std::vector<QString> texts = {"12:34:56 d", "A pair of white dwarfs;\neach the mass of 2 suns.",
+                                      "How long before contact due to gravity in a static universe?"};
+  for (const QFont& font : testing_support::ReadOutFonts())
+    for (Qt::Alignment align : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight})
+      for (const QString& text : texts) {
+        label->setFont(font);
+        label->setAlignment(align | Qt::AlignTop);
+        label->ShowText("0");
+        label->ShowText(text);  // rewritten
+        label->update();
+        const QImage whole = testing_support::OnScreen(*label);
+        for (int y = 0; y < label->height(); y += 6)
+          for (int x = 0; x < label->width(); x += 13) {
+            panel.update(QRect(label->pos() + QPoint(x, y), QSize(3, 2)));
+            ASSERT_TRUE(whole == testing_support::OnScreen(*label))
+                << font.family().toStdString() << " align " << align << " \"" << text.toStdString() << "\" at " << x
+                << "," << y;
+          }
+      }
 }
 
 TEST_F(LabelOnPanel, AnEnabledLabelHoldsPlainText) {

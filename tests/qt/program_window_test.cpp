@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "on_screen.h"
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
@@ -134,6 +135,24 @@ TEST_F(ProgramWindow, CanvasShowsTheSurfacesDots) {
   kvora.surface.PSet(150 * 15, 70 * 15, 0xFFFFFF);
   program.Frame();
   EXPECT_NE(ShownAt(150, 70), QColor(0xFF, 0xFF, 0xFF));
+}
+
+// Frames repaint only what changed (the columns of read-outs, dots under labels); the
+// window on the screen is then every time as a whole repaint shows it.
+TEST_F(ProgramWindow, RunningScenariosOnScreenLookAsAWholeRepaint) {
+  program.Timers().StopAll();
+  QWidget& window = program.KvoraView();
+  for (int scenario : {1, 6, 13, 25}) {
+    program.sim.Click(kvora.CDp(scenario));
+    for (int frame = 0; frame < 12; ++frame) {
+      for (int step = 0; step < 1 + frame % 3 * 7; ++step) program.sim.Tick(kvora.Ti);
+      program.Frame();
+      const QImage shown = testing_support::OnScreen(window);
+      // Each widget anew: an update of the window alone leaves its opaque children be.
+      for (QWidget* widget : window.findChildren<QWidget*>()) widget->update();
+      ASSERT_TRUE(shown == testing_support::OnScreen(window)) << "scenario " << scenario << " frame " << frame;
+    }
+  }
 }
 
 TEST_F(ProgramWindow, TimersFollowTheDesign) {

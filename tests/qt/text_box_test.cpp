@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "on_screen.h"
 #include "qt/text_box.h"
 #include "running_window.h"
 #include "test_fonts.h"
@@ -72,6 +73,33 @@ TEST_F(TextBoxOnPanel, HeldTextLooksAsTheLineEditShowsIt) {
                                          (border ? " border" : "") + (enabled ? "" : " disabled"));
             box->ShowText("");  // the next text is written anew
           }
+}
+
+// A rewritten read-out repaints the columns its new text changes, and the box on the
+// screen is then as a whole repaint would leave it.
+TEST_F(TextBoxOnPanel, ANewReadOutRepaintsWhatItChanges) {
+  testing_support::PaintedRegion painted(*box);
+  const std::vector<QString> texts = {"1234.5678", "1234.5679", "1234.5702", "-1234.5702", "99.1", "99.1",
+                                      "1.0E+07",   "1.5E+07",   "1.5E+07 ",  "Wg Äy",      "7.25"};
+  for (const QFont& font : testing_support::ReadOutFonts())
+    for (Qt::Alignment align : {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight}) {
+      box->setFont(font);
+      box->setAlignment(align | Qt::AlignVCenter);
+      box->ShowText("0");
+      for (const QString& text : texts) {
+        testing_support::OnScreen(*box);
+        painted.Clear();
+        box->ShowText(text);
+        const QImage shown = testing_support::OnScreen(*box);
+        const std::string what =
+            font.family().toStdString() + " align " + std::to_string(align) + " \"" + text.toStdString() + "\"";
+        // Only the last digit changes: a left-aligned box repaints a few columns.
+        if (text == "1234.5679" && align == Qt::AlignLeft)
+          EXPECT_LT(painted.Region().boundingRect().width(), box->width() / 3) << what;
+        box->update();
+        EXPECT_TRUE(shown == testing_support::OnScreen(*box)) << what;
+      }
+    }
 }
 
 TEST_F(TextBoxOnPanel, OnlyALockedBoxOutOfTheUsersHandsHoldsAFittingLine) {

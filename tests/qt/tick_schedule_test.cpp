@@ -59,6 +59,12 @@ TEST(TickSchedule, AStallIsNotMadeUpInABurst) {
   EXPECT_EQ(s.Due(2001 * kMs), 1);
 }
 
+TEST(TickSchedule, OnlyFastTimersWakeOnceAFrame) {
+  // A 1 ms step timer wakes about once a frame; the default 15 ms one at every step.
+  const int cases[][2] = {{1, 16}, {7, 16}, {8, 8}, {10, 10}, {15, 15}, {40, 40}};
+  for (const auto& [interval, wake] : cases) EXPECT_EQ(TickSchedule::WakeInterval(interval), wake) << interval;
+}
+
 TEST(TickSchedule, ARestartForgetsThePast) {
   TickSchedule s;
   s.Restart(0, 1);

@@ -51,7 +51,7 @@ TEST_F(Timers, QtTimersFollowIntervalAndEnabled) {
   ti.SetEnabled(true);
   bank->Sync();
   EXPECT_TRUE(step->isActive());
-  EXPECT_EQ(step->interval(), qtview::TickSchedule::kShortestWakeMs);  // a few events a wake-up
+  EXPECT_EQ(step->interval(), qtview::TickSchedule::kBatchWakeMs);  // a few events a wake-up
   ti.SetInterval(40);
   bank->Sync();
   EXPECT_EQ(step->interval(), 40);

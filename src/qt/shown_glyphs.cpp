@@ -1,0 +1,45 @@
+#include "qt/shown_glyphs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace qtview {
+
+namespace {
+
+bool Same(const HeldLine::Placed& a, const HeldLine::Placed& b) { return a.index == b.index && a.origin == b.origin; }
+
+}  // namespace
+
+std::optional<Columns> ShownGlyphs::Take(const HeldLine& line, const QPointF& topLeft) {
+  const bool placed = line.Place(topLeft, next_);
+  const bool compare = known_ && placed;
+  known_ = placed;
+  std::swap(shown_, next_);
+  if (!compare) return std::nullopt;
+  const std::vector<HeldLine::Placed>& before = next_;
+  const std::vector<HeldLine::Placed>& after = shown_;
+  // The glyphs both lines begin and end with stay as they are.
+  std::size_t same = 0;
+  while (same < before.size() && same < after.size() && Same(before[same], after[same])) ++same;
+  std::size_t sameEnd = 0;
+  while (sameEnd < before.size() - same && sameEnd < after.size() - same &&
+         Same(before[before.size() - 1 - sameEnd], after[after.size() - 1 - sameEnd]))
+    ++sameEnd;
+  qreal left = std::numeric_limits<qreal>::infinity();
+  qreal right = -left;
+  for (const std::vector<HeldLine::Placed>* glyphs : {&before, &after}) {
+    for (std::size_t i = same; i + sameEnd < glyphs->size(); ++i) {
+      const HeldLine::Placed& glyph = (*glyphs)[i];
+      if (glyph.ink.isEmpty()) continue;  // a space leaves no ink
+      left = std::min(left, glyph.origin.x() + glyph.ink.left());
+      right = std::max(right, glyph.origin.x() + glyph.ink.right());
+    }
+  }
+  if (left > right) return Columns{};
+  return Columns{static_cast<int>(std::floor(left)) - kInkReach, static_cast<int>(std::ceil(right)) + kInkReach};
+}
+
+}  // namespace qtview

@@ -1,6 +1,5 @@
 #include "qt/held_line.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QRawFont>
@@ -9,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+
+#include "qt/application_cache.h"
 
 namespace qtview {
 
@@ -131,18 +132,10 @@ namespace {
 
 // One set of shapes per font, shared by every line in it.
 std::shared_ptr<FontShapes> ShapesOf(const QFont& font) {
-  // Let go with the application, while the fonts they hold may still be let go.
-  static QHash<QFont, std::shared_ptr<FontShapes>>* known = nullptr;
-  if (known == nullptr) {
-    known = new QHash<QFont, std::shared_ptr<FontShapes>>;
-    qAddPostRoutine([] {
-      delete known;
-      known = nullptr;
-    });
-  }
+  auto& known = ApplicationCache<QHash<QFont, std::shared_ptr<FontShapes>>>();
   // A bound on what fitted fonts may add; lines hold on to the shapes they use.
-  if (known->size() >= 64) known->clear();
-  std::shared_ptr<FontShapes>& shapes = (*known)[font];
+  if (known.size() >= 64) known.clear();
+  std::shared_ptr<FontShapes>& shapes = known[font];
   if (!shapes) shapes = std::make_shared<FontShapes>(font);
   return shapes;
 }

@@ -47,15 +47,10 @@ void ModelLabel::ShowText(const QString& text) {
   held_ = true;
   heldText_ = text;
   if (lineShown) {
-    if (const std::optional<Columns> changed = LayOut()) {
-      const QRect area = contentsRect();
-      if (!changed->Empty())
-        update(QRect(changed->left, area.y(), changed->right - changed->left, area.height()) & area);
-      return;
-    }
-  } else {
-    ForgetLayout();
+    UpdateColumns(*this, LayOut(), contentsRect());
+    return;
   }
+  ForgetLayout();
   update();
 }
 

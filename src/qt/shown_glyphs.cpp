@@ -42,4 +42,12 @@ std::optional<Columns> ShownGlyphs::Take(const HeldLine& line, const QPointF& to
   return Columns{static_cast<int>(std::floor(left)) - kInkReach, static_cast<int>(std::ceil(right)) + kInkReach};
 }
 
+void UpdateColumns(QWidget& widget, const std::optional<Columns>& changed, const QRect& area) {
+  if (!changed) {
+    widget.update();
+  } else if (!changed->Empty()) {
+    widget.update(QRect(changed->left, area.y(), changed->right - changed->left, area.height()) & area);
+  }
+}
+
 }  // namespace qtview

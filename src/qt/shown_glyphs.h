@@ -4,6 +4,8 @@
 // columns it changes: those of every glyph that is not the same glyph in the same place
 // as before, as far as its ink may reach.
 #include <QPointF>
+#include <QRect>
+#include <QWidget>
 #include <optional>
 #include <vector>
 
@@ -33,5 +35,9 @@ class ShownGlyphs {
   std::vector<HeldLine::Placed> shown_;
   std::vector<HeldLine::Placed> next_;  // kept for its room
 };
+
+// Repaints the changed columns of the widget across the area its line is drawn in, or
+// the whole widget when they are not known.
+void UpdateColumns(QWidget& widget, const std::optional<Columns>& changed, const QRect& area);
 
 }  // namespace qtview

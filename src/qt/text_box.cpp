@@ -215,12 +215,7 @@ QPoint ModelTextBox::HeldTopLeft(const QRect& area) const {
 
 void ModelTextBox::UpdateHeld() {
   const QRect area = HeldTextArea();
-  const std::optional<Columns> changed = shown_.Take(line_, HeldTopLeft(area));
-  if (!changed) {
-    update();
-  } else if (!changed->Empty()) {
-    update(QRect(changed->left, area.y(), changed->right - changed->left, area.height()) & area);
-  }
+  UpdateColumns(*this, shown_.Take(line_, HeldTopLeft(area)), area);
 }
 
 void ModelTextBox::PaintHeld(QPainter& p, const QRect& exposed) {

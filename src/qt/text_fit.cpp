@@ -1,6 +1,5 @@
 #include "qt/text_fit.h"
 
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "qt/application_cache.h"
 #include "qt/fonts.h"
 
 namespace qtview {
@@ -88,19 +88,11 @@ struct TextFit::DesignFont {
 };
 
 std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const forms::Font& modelFont) {
-  // Let go with the application, while the fonts they hold may still be let go.
-  static std::vector<std::shared_ptr<const DesignFont>>* known = nullptr;
-  if (known == nullptr) {
-    known = new std::vector<std::shared_ptr<const DesignFont>>;
-    qAddPostRoutine([] {
-      delete known;
-      known = nullptr;
-    });
-  }
+  auto& known = ApplicationCache<std::vector<std::shared_ptr<const DesignFont>>>();
   // A window has a handful of fonts.
-  for (const auto& font : *known)
+  for (const auto& font : known)
     if (font->modelFont == modelFont) return font;
-  return known->emplace_back(std::make_shared<const DesignFont>(modelFont));
+  return known.emplace_back(std::make_shared<const DesignFont>(modelFont));
 }
 
 QFont TextFit::For(const forms::Control& control, const QString& text, const QWidget& widget) {

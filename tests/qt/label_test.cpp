@@ -103,8 +103,9 @@ TEST_F(LabelOnPanel, ANewLineRepaintsWhatItChanges) {
           const QImage shown = testing_support::OnScreen(*label);
           const std::string what = font.family().toStdString() + " align " + std::to_string(align) +
                                    (opaque ? " opaque" : " transparent") + " \"" + text.toStdString() + "\"";
-          if (text == "12:34:57" && align == Qt::AlignLeft)
+          if (text == "12:34:57" && align == Qt::AlignLeft) {
             EXPECT_LT(painted.Region().boundingRect().width(), label->width() / 3) << what;
+          }
           label->update();
           EXPECT_TRUE(shown == testing_support::OnScreen(*label)) << what;
         }

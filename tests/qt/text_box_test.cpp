@@ -94,8 +94,9 @@ TEST_F(TextBoxOnPanel, ANewReadOutRepaintsWhatItChanges) {
         const std::string what =
             font.family().toStdString() + " align " + std::to_string(align) + " \"" + text.toStdString() + "\"";
         // Only the last digit changes: a left-aligned box repaints a few columns.
-        if (text == "1234.5679" && align == Qt::AlignLeft)
+        if (text == "1234.5679" && align == Qt::AlignLeft) {
           EXPECT_LT(painted.Region().boundingRect().width(), box->width() / 3) << what;
+        }
         box->update();
         EXPECT_TRUE(shown == testing_support::OnScreen(*box)) << what;
       }

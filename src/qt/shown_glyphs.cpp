@@ -1,6 +1,5 @@
 #include "qt/shown_glyphs.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "qt/application_cache.h"
 
@@ -31,6 +33,23 @@ void LayOut(QTextLayout& layout) {
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
+}
+
+// The characters numbers are written in, with their signs, separators and powers of ten.
+constexpr std::u16string_view kNumberCharacters = u"0123456789.,:+-eE ";
+
+// A text in which every ordered pair of the characters stands once, each character
+// with itself too: each character is followed by the last one that has not followed it
+// yet, from the first character on.
+QString EveryPairOnce(std::u16string_view characters) {
+  std::vector<std::size_t> followersLeft(characters.size(), characters.size());
+  QString text{QChar(characters[0])};
+  std::size_t at = 0;
+  while (followersLeft[at] > 0) {
+    at = --followersLeft[at];
+    text += QChar(characters[at]);
+  }
+  return text;
 }
 
 }  // namespace
@@ -57,10 +76,26 @@ class FontShapes {
   }
 
   // How much closer (less than 0) or further b's glyph stands after a's than a's
-  // advance; false when the pair shapes otherwise than its two characters alone.
-  bool Kerning(char16_t a, char16_t b, qreal& kerning) {
-    Pair& pair = pairs_[(a - kFirst) * kCount + (b - kFirst)];
-    if (pair.known == Known::Unknown) pair.known = LearnPair(a, b, pair.kerning64) ? Known::Yes : Known::No;
+  // advance; false when the pair shapes otherwise than its two characters alone. A
+  // pair not known yet is learnt with the others of the text it stands in, from one
+  // layout of that text (unless textTried says that was tried), else alone.
+  bool Kerning(char16_t a, char16_t b, const QString& text, bool& textTried, qreal& kerning) {
+    Pair& pair = PairOf(a, b);
+    if (pair.known == Known::Unknown) {
+      if (!numberPairsTried_) {
+        numberPairsTried_ = true;
+        LearnPairsFrom(EveryPairOnce(kNumberCharacters));
+      }
+      if (pair.known == Known::Unknown && !textTried) {
+        textTried = true;
+        LearnPairsFrom(text);
+      }
+      if (pair.known == Known::Unknown) {
+        const QChar both[] = {QChar(a), QChar(b)};
+        LearnPairsFrom(QString(both, 2));
+      }
+      if (pair.known == Known::Unknown) pair.known = Known::No;
+    }
     kerning = pair.kerning64 / 64.0;
     return pair.known == Known::Yes;
   }
@@ -99,26 +134,44 @@ class FontShapes {
     return true;
   }
 
-  bool LearnPair(char16_t a, char16_t b, std::int16_t& kerning64) {
-    const Glyph* first = Of(a);
-    const Glyph* second = Of(b);
-    if (first == nullptr || second == nullptr) return false;
-    const QChar both[] = {QChar(a), QChar(b)};
-    QTextLayout layout(QString(both, 2), font_);
+  Pair& PairOf(char16_t a, char16_t b) { return pairs_[(a - kFirst) * kCount + (b - kFirst)]; }
+
+  // Learns the pairs of neighbouring characters in text not known yet from one layout
+  // of it, in place of one layout for each pair as it first comes; nothing when the
+  // text shapes otherwise than its characters alone, with kerning between them.
+  void LearnPairsFrom(const QString& text) {
+    if (text.size() < 2) return;
+    std::vector<const Glyph*> glyphs;
+    for (const QChar c : text) {
+      glyphs.push_back(Of(c.unicode()));
+      if (glyphs.back() == nullptr) return;
+    }
+    QTextLayout layout(text, font_);
     LayOut(layout);
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.size() != 1 || runs[0].rawFont() != rawFont_) return false;
+    if (runs.size() != 1 || runs[0].rawFont() != rawFont_) return;
     const QList<quint32> indexes = runs[0].glyphIndexes();
     const QList<QPointF> positions = runs[0].positions();
-    if (indexes.size() != 2 || indexes[0] != first->index || indexes[1] != second->index) return false;
-    if (positions[0] != first->offset || positions[1].y() != second->offset.y()) return false;
-    const qreal kerning = positions[1].x() - second->offset.x() - first->advance;
-    if (!(std::abs(kerning) < 256) || kerning * 64 != std::round(kerning * 64)) return false;
-    kerning64 = static_cast<std::int16_t>(kerning * 64);
+    if (indexes.size() != text.size() || positions[0] != glyphs[0]->offset) return;
+    std::vector<std::int16_t> kernings(glyphs.size() - 1);
+    qreal advance = glyphs[0]->advance;
+    for (std::size_t i = 1; i < glyphs.size(); ++i) {
+      const auto at = static_cast<qsizetype>(i);
+      if (indexes[at] != glyphs[i]->index || positions[at].y() != glyphs[i]->offset.y()) return;
+      const qreal kerning = positions[at].x() - glyphs[i]->offset.x() - advance;
+      if (!(std::abs(kerning) < 256) || kerning * 64 != std::round(kerning * 64)) return;
+      kernings[i - 1] = static_cast<std::int16_t>(kerning * 64);
+      advance += kerning + glyphs[i]->advance;
+    }
     const QTextLine line = layout.lineAt(0);
-    const qreal advance = first->advance + kerning + second->advance;
-    return line.ascent() == ascent_ && line.horizontalAdvance() == advance &&
-           line.naturalTextWidth() == advance + second->overhang;
+    if (line.ascent() != ascent_ || line.horizontalAdvance() != advance ||
+        line.naturalTextWidth() != advance + glyphs.back()->overhang)
+      return;
+    for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+      const auto at = static_cast<qsizetype>(i);
+      Pair& pair = PairOf(text[at].unicode(), text[at + 1].unicode());
+      if (pair.known == Known::Unknown) pair = {Known::Yes, kernings[i]};
+    }
   }
 
   QFont font_;
@@ -126,6 +179,9 @@ class FontShapes {
   qreal ascent_ = 0;
   std::array<Entry, kCount> glyphs_{};
   std::array<Pair, kCount * kCount> pairs_{};
+  // Whether the pairs of the characters numbers are written in, which every read-out
+  // needs, were learnt all at once.
+  bool numberPairsTried_ = false;
 };
 
 namespace {
@@ -174,13 +230,14 @@ bool HeldLine::LayFromCharacters(const QString& text) {
   qreal x = 0;
   const FontShapes::Glyph* previous = nullptr;
   char16_t previousChar = 0;
+  bool textTried = false;
   for (const QChar qc : text) {
     const char16_t c = qc.unicode();
     const FontShapes::Glyph* glyph = shapes_->Of(c);
     if (glyph == nullptr) return false;
     if (previous != nullptr) {
       qreal kerning = 0;
-      if (!shapes_->Kerning(previousChar, c, kerning)) return false;
+      if (!shapes_->Kerning(previousChar, c, text, textTried, kerning)) return false;
       x += previous->advance + kerning;
     }
     glyphs_.push_back(glyph->index);

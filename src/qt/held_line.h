@@ -2,9 +2,10 @@
 // One line of plain text, left to right, laid out as QTextLayout lays it out, for
 // read-outs that change at every frame. Shaping is the costly part of a layout and a
 // read-out has few distinct characters: each printable ASCII character is shaped alone
-// once per font, and a text in which every neighbouring pair shapes as the two do
-// alone (no kerning, no ligature, one font) is put together from them. Any other text
-// is laid out whole.
+// once per font, and so is each neighbouring pair, with the kerning between its two
+// glyphs (the pairs of the characters of numbers all in one layout, others from the
+// first text they stand in). A text in which every pair shapes as its two characters
+// (no ligature, one font) is put together from them. Any other text is laid out whole.
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>

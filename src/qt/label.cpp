@@ -47,7 +47,7 @@ void ModelLabel::ShowText(const QString& text) {
   held_ = true;
   heldText_ = text;
   if (lineShown) {
-    UpdateColumns(*this, LayOut(), contentsRect());
+    UpdateChanged(*this, LayOut(), contentsRect());
     return;
   }
   ForgetLayout();
@@ -68,7 +68,7 @@ void ModelLabel::ForgetLayout() {
   shown_.Forget();
 }
 
-std::optional<Columns> ModelLabel::LayOut() {
+std::optional<QRect> ModelLabel::LayOut() {
   laidOut_ = true;
   lines_.reset();
   const QString text = AsLaidOut(heldText_);

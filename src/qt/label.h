@@ -40,9 +40,9 @@ class ModelLabel : public QLabel {
   // without frame, margin or indent.
   bool MayHold(const QString& text) const;
   // The held text is laid out when it is first painted: a label never shown (the exit
-  // window's, say) never lays its text out. Returns the columns in which a held line
+  // window's, say) never lays its text out. Returns the box in which a held line
   // changed from the last one laid out, when known.
-  std::optional<Columns> LayOut();
+  std::optional<QRect> LayOut();
   void ForgetLayout();
   // Lays a text of several lines, or one too wide for the label, out in lines.
   void LayOutLines(const QString& text);

@@ -1,8 +1,6 @@
 #include "qt/shown_glyphs.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace qtview {
@@ -13,7 +11,7 @@ bool Same(const HeldLine::Placed& a, const HeldLine::Placed& b) { return a.index
 
 }  // namespace
 
-std::optional<Columns> ShownGlyphs::Take(const HeldLine& line, const QPointF& topLeft) {
+std::optional<QRect> ShownGlyphs::Take(const HeldLine& line, const QPointF& topLeft) {
   const bool placed = line.Place(topLeft, next_);
   const bool compare = known_ && placed;
   known_ = placed;
@@ -28,25 +26,26 @@ std::optional<Columns> ShownGlyphs::Take(const HeldLine& line, const QPointF& to
   while (sameEnd < before.size() - same && sameEnd < after.size() - same &&
          Same(before[before.size() - 1 - sameEnd], after[after.size() - 1 - sameEnd]))
     ++sameEnd;
-  qreal left = std::numeric_limits<qreal>::infinity();
-  qreal right = -left;
+  QRectF ink;
   for (const std::vector<HeldLine::Placed>* glyphs : {&before, &after}) {
     for (std::size_t i = same; i + sameEnd < glyphs->size(); ++i) {
       const HeldLine::Placed& glyph = (*glyphs)[i];
       if (glyph.ink.isEmpty()) continue;  // a space leaves no ink
-      left = std::min(left, glyph.origin.x() + glyph.ink.left());
-      right = std::max(right, glyph.origin.x() + glyph.ink.right());
+      ink |= glyph.ink.translated(glyph.origin);
     }
   }
-  if (left > right) return Columns{};
-  return Columns{static_cast<int>(std::floor(left)) - kInkReach, static_cast<int>(std::ceil(right)) + kInkReach};
+  if (ink.isEmpty()) return QRect();
+  const QPoint start(static_cast<int>(std::floor(ink.left())), static_cast<int>(std::floor(ink.top())));
+  const QPoint end(static_cast<int>(std::ceil(ink.right())), static_cast<int>(std::ceil(ink.bottom())));
+  return QRect(start, QSize(end.x() - start.x(), end.y() - start.y()))
+      .adjusted(-kInkReach, -kInkReach, kInkReach, kInkReach);
 }
 
-void UpdateColumns(QWidget& widget, const std::optional<Columns>& changed, const QRect& area) {
+void UpdateChanged(QWidget& widget, const std::optional<QRect>& changed, const QRect& area) {
   if (!changed) {
     widget.update();
-  } else if (!changed->Empty()) {
-    widget.update(QRect(changed->left, area.y(), changed->right - changed->left, area.height()) & area);
+  } else if (!changed->isEmpty()) {
+    widget.update(*changed & area);
   }
 }
 

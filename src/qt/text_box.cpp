@@ -182,7 +182,7 @@ void ModelTextBox::paintEvent(QPaintEvent* event) {
     const QRect inside = hasFrame() ? rect().adjusted(2, 2, -2, -2) : rect();
     p.fillRect(inside, panel.palette.brush(QPalette::Base));
     PaintHeld(p, event->rect());
-    // A new text repaints columns of the text only, inside the edge.
+    // A new text repaints a part of the text only, inside the edge.
     if (hasFrame() && !inside.contains(event->rect())) {
       p.setClipping(false);
       DrawEdges(p);
@@ -215,7 +215,7 @@ QPoint ModelTextBox::HeldTopLeft(const QRect& area) const {
 
 void ModelTextBox::UpdateHeld() {
   const QRect area = HeldTextArea();
-  UpdateColumns(*this, shown_.Take(line_, HeldTopLeft(area)), area);
+  UpdateChanged(*this, shown_.Take(line_, HeldTopLeft(area)), area);
 }
 
 void ModelTextBox::PaintHeld(QPainter& p, const QRect& exposed) {

@@ -1,9 +1,10 @@
-// A held line rewritten with a new text repaints only the columns Take gives: every
-// pixel in which the two lines differ, drawn where they are drawn, must lie in them.
+// A held line rewritten with a new text repaints only the box Take gives: every pixel
+// in which the two lines differ, drawn where they are drawn, must lie in it.
 #include "qt/shown_glyphs.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <random>
@@ -14,7 +15,6 @@
 
 namespace {
 
-using qtview::Columns;
 using qtview::HeldLine;
 using qtview::ShownGlyphs;
 
@@ -27,16 +27,15 @@ QImage Drawn(const HeldLine& line, const QPointF& at) {
   return image;
 }
 
-// Every column in which the two pictures differ lies within the columns.
-void ExpectChangesWithin(const QImage& before, const QImage& after, const Columns& columns, const std::string& what) {
-  for (int x = 0; x < before.width(); ++x) {
-    if (x >= columns.left && x < columns.right) continue;
-    for (int y = 0; y < before.height(); ++y)
-      if (before.pixel(x, y) != after.pixel(x, y)) {
-        ADD_FAILURE() << what << ": column " << x << " changed, outside " << columns.left << ".." << columns.right;
+// Every pixel in which the two pictures differ lies within the box.
+void ExpectChangesWithin(const QImage& before, const QImage& after, const QRect& box, const std::string& what) {
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      if (before.pixel(x, y) != after.pixel(x, y) && !box.contains(x, y)) {
+        ADD_FAILURE() << what << ": pixel " << x << "," << y << " changed, outside " << box.x() << "," << box.y() << " "
+                      << box.width() << "x" << box.height();
         return;
       }
-  }
 }
 
 std::vector<QFont> Fonts() {
@@ -69,7 +68,7 @@ QString Rewritten(const QString& text, std::mt19937& random) {
   }
 }
 
-TEST(ShownGlyphs, ANewTextChangesNothingOutsideItsColumns) {
+TEST(ShownGlyphs, ANewTextChangesNothingOutsideItsBox) {
   std::mt19937 random(11);
   const std::vector<QString> starts = {"1234.5678", "-0.00031", "1.5E+07", "12:34:56", "AV 11.7", "Te 4.2 fi"};
   for (const QFont& font : Fonts())
@@ -87,14 +86,14 @@ TEST(ShownGlyphs, ANewTextChangesNothingOutsideItsColumns) {
           after.Lay(next, font);
           // Every other time the line keeps its right end where it was, as when aligned right.
           const QPointF afterAt = n % 2 == 0 ? at : at + QPointF(before.Advance() - after.Advance(), 0);
-          const std::optional<Columns> columns = shown.Take(after, afterAt);
+          const std::optional<QRect> box = shown.Take(after, afterAt);
           const std::string what =
               font.family().toStdString() + " \"" + text.toStdString() + "\" to \"" + next.toStdString() + "\"";
           if (before.FromCharacters() && after.FromCharacters()) {
-            ASSERT_TRUE(columns.has_value()) << what;
-            ExpectChangesWithin(Drawn(before, at), Drawn(after, afterAt), *columns, what);
+            ASSERT_TRUE(box.has_value()) << what;
+            ExpectChangesWithin(Drawn(before, at), Drawn(after, afterAt), *box, what);
           } else {
-            EXPECT_FALSE(columns.has_value()) << what;
+            EXPECT_FALSE(box.has_value()) << what;
           }
           before.Lay(next, font);
           text = next;
@@ -110,18 +109,22 @@ TEST(ShownGlyphs, OnlyLinesPutTogetherFromTheirGlyphsAreCompared) {
   ShownGlyphs shown;
   line.Lay("1234.5678", font);
   EXPECT_FALSE(shown.Take(line, {2, 3}).has_value());  // nothing shown before
-  const std::optional<Columns> same = shown.Take(line, {2, 3});
+  const std::optional<QRect> same = shown.Take(line, {2, 3});
   ASSERT_TRUE(same.has_value());
-  EXPECT_TRUE(same->Empty());
+  EXPECT_TRUE(same->isEmpty());
   line.Lay("1234.5679", font);
-  const std::optional<Columns> last = shown.Take(line, {2, 3});
+  const std::optional<QRect> last = shown.Take(line, {2, 3});
   ASSERT_TRUE(last.has_value());
-  EXPECT_GT(last->left, 2 + line.Advance() * 3 / 4);  // the last digit's columns
-  EXPECT_LE(last->right, 2 + qRound(line.NaturalWidth()) + 3);
+  EXPECT_GT(last->left(), 2 + line.Advance() * 3 / 4);  // the last digit's box
+  EXPECT_LE(last->right(), 2 + qRound(line.NaturalWidth()) + 3);
+  // From the top of a digit's ink to the baseline, as far as ink may reach: not the
+  // line's whole height with the room for descenders below.
+  EXPECT_GE(last->top(), 3 + qRound(line.Ascent()) - QFontMetrics(font).capHeight() - 3);
+  EXPECT_LE(last->bottom(), 3 + qRound(line.Ascent()) + 2);
   line.Lay("1234.5679", font);
-  const std::optional<Columns> moved = shown.Take(line, {3, 3});
+  const std::optional<QRect> moved = shown.Take(line, {3, 3});
   ASSERT_TRUE(moved.has_value());
-  EXPECT_LE(moved->left, 2);
+  EXPECT_LE(moved->left(), 2);
   line.Lay("Wg Äy", font);  // laid out whole
   EXPECT_FALSE(shown.Take(line, {3, 3}).has_value());
   line.Lay("0.25", font);

@@ -14,6 +14,7 @@
 //                                        starts with scenario K loaded and N steps run;
 //                                        with FILE, writes the main window as a PNG
 //                                        picture there and ends (offscreen)
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStyleFactory>
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
   // surface stays a crisp square.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication app(argc, argv);
+  // Qt asks the desktop's accessibility service over the session bus. Where no session
+  // bus runs, D-Bus forks a helper to start one, and the fork leaves every page the
+  // program holds write-protected until it is next written. Asked now, before the
+  // drawing surface and the windows exist, their pages are not among them.
+  QAccessible::isActive();
   QApplication::setApplicationName("Qeb");
   // One look on every desktop, and one that honours the design's colours.
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -62,7 +62,7 @@ bool ModelTextBox::LayOutToHold(const QString& text) {
   line_.Lay(text, font(), held_);  // a rewritten read-out
   // The line edit centres the taller of the font's line and the text's bounding box.
   const int bounding = BoundingHeight(text);  // measures a new font first
-  lineHeight_ = std::max(bounding, fontLineHeight_);
+  lineHeight_ = std::max(bounding, ink_->lineHeight);
   const int used = qRound(line_.NaturalWidth()) + 1;  // with the cursor's pixel
   return used <= LineRect(HeldTextArea()).width();
 }
@@ -71,13 +71,17 @@ int ModelTextBox::BoundingHeight(const QString& text) {
   // A read-out changes at every frame, so its characters are measured once each. A
   // letter may join the next into one glyph, so a text with letters is measured whole
   // (an E of a power of ten has no such partner among digits and signs).
-  if (font() != inkFont_) {
+  if (ink_ == nullptr || font() != inkFont_) {
     inkFont_ = font();
-    withinFont_.fill(Within::Unknown);
-    otherWithinFont_.clear();
-    fontBoxHeight_ = 0;
-    fontLineHeight_ = fontMetrics().height();
-    fontAscent_ = fontMetrics().ascent();
+    // A bound on what fitted fonts may add.
+    if (inks_.size() >= 16 && !inks_.contains(inkFont_)) inks_.clear();
+    auto known = inks_.find(inkFont_);
+    if (known == inks_.end()) {
+      known = inks_.insert(inkFont_, FontInk{});
+      known->lineHeight = fontMetrics().height();
+      known->ascent = fontMetrics().ascent();
+    }
+    ink_ = &*known;  // the hash is not added to before the font changes again
   }
   bool withinFont = !text.isEmpty();  // an empty text has an empty box
   for (const QChar c : text) {
@@ -87,21 +91,22 @@ int ModelTextBox::BoundingHeight(const QString& text) {
     }
     withinFont = withinFont && WithinFont(c);
   }
-  return withinFont && fontBoxHeight_ > 0 ? fontBoxHeight_ : fontMetrics().boundingRect(text).height();
+  return withinFont && ink_->boxHeight > 0 ? ink_->boxHeight : fontMetrics().boundingRect(text).height();
 }
 
 bool ModelTextBox::WithinFont(QChar c) {
   const char16_t code = c.unicode();
-  if (code < withinFont_.size() && withinFont_[code] != Within::Unknown) return withinFont_[code] == Within::Yes;
-  if (auto known = otherWithinFont_.find(code); known != otherWithinFont_.end()) return known->second;
+  FontInk& ink = *ink_;
+  if (code < ink.within.size() && ink.within[code] != Within::Unknown) return ink.within[code] == Within::Yes;
+  if (auto known = ink.otherWithin.find(code); known != ink.otherWithin.end()) return known->second;
   const QFontMetricsF metrics(font(), this);
-  const QRectF ink = metrics.boundingRect(QString(c));
-  const bool within = ink.top() == -metrics.ascent() && ink.height() == metrics.ascent() + metrics.descent();
-  if (within && fontBoxHeight_ == 0) fontBoxHeight_ = fontMetrics().boundingRect(QString(c)).height();
-  if (code < withinFont_.size()) {
-    withinFont_[code] = within ? Within::Yes : Within::No;
+  const QRectF box = metrics.boundingRect(QString(c));
+  const bool within = box.top() == -metrics.ascent() && box.height() == metrics.ascent() + metrics.descent();
+  if (within && ink.boxHeight == 0) ink.boxHeight = fontMetrics().boundingRect(QString(c)).height();
+  if (code < ink.within.size()) {
+    ink.within[code] = within ? Within::Yes : Within::No;
   } else {
-    otherWithinFont_.emplace(code, within);
+    ink.otherWithin.emplace(code, within);
   }
   return within;
 }
@@ -210,7 +215,7 @@ QPoint ModelTextBox::HeldTopLeft(const QRect& area) const {
     case Qt::AlignHCenter: scroll = (used - line.width()) / 2; break;
     default: break;
   }
-  return line.topLeft() - QPoint(scroll, qRound(line_.Ascent()) - fontAscent_);
+  return line.topLeft() - QPoint(scroll, qRound(line_.Ascent()) - ink_->ascent);
 }
 
 void ModelTextBox::UpdateHeld() {

@@ -10,6 +10,8 @@
 // focus or is unlocked, so clicking, selecting and copying work as in any text box.
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFont>
+#include <QHash>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -78,15 +80,21 @@ class ModelTextBox : public QLineEdit {
   ShownGlyphs shown_;              // the held line as last drawn, glyph by glyph
   int lineHeight_ = 0;             // of the held text
   std::optional<QRect> textArea_;  // where the text goes; empty while not known for the box as it is
-  // Characters whose ink lies within the font's ascent and descent, in the font they
-  // were measured in: a text of such characters is as tall as the font, unmeasured.
-  QFont inkFont_;
+  // What the box has measured of a font: the characters whose ink lies within its
+  // ascent and descent, so that a text of them is as tall as the font, unmeasured.
   enum class Within : unsigned char { Unknown, Yes, No };
-  std::array<Within, 128> withinFont_{};  // ASCII, which read-outs are made of
-  std::unordered_map<char16_t, bool> otherWithinFont_;
-  int fontBoxHeight_ = 0;   // 0: not known yet
-  int fontLineHeight_ = 0;  // of inkFont_
-  int fontAscent_ = 0;      // of inkFont_
+  struct FontInk {
+    std::array<Within, 128> within{};  // ASCII, which read-outs are made of
+    std::unordered_map<char16_t, bool> otherWithin;
+    int boxHeight = 0;  // 0: not known yet
+    int lineHeight = 0;
+    int ascent = 0;
+  };
+  // Of every font the box has shown: a read-out's fitted font may go back and forth
+  // as its value grows and shrinks.
+  QHash<QFont, FontInk> inks_;
+  QFont inkFont_;
+  FontInk* ink_ = nullptr;  // of inkFont_, in inks_
 };
 
 }  // namespace qtview

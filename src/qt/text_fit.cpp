@@ -25,13 +25,20 @@ constexpr int kLineEditCursor = 1;
 constexpr int kLabelClearPixels = 1 + 1;
 constexpr int kStretchStep = 5;
 
-int WidestLine(const QFontMetrics& metrics, const QStringList& texts) {
+QStringList LinesOf(const QStringList& texts) {
   static const QRegularExpression lineBreak("\r\n|\r|\n");
+  QStringList lines;
+  for (const QString& text : texts) lines += text.split(lineBreak);
+  return lines;
+}
+
+int WidestOf(const QFontMetrics& metrics, const QStringList& lines) {
   int widest = 0;
-  for (const QString& text : texts)
-    for (const QString& line : text.split(lineBreak)) widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
   return widest;
 }
+
+int WidestLine(const QFontMetrics& metrics, const QStringList& texts) { return WidestOf(metrics, LinesOf(texts)); }
 
 }  // namespace
 
@@ -53,14 +60,15 @@ int TextRoom(const QWidget& widget) {
 }
 
 QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
-  if (WidestLine(QFontMetrics(design), texts) <= room) return design;
+  const QStringList lines = LinesOf(texts);  // once, for every form of the font tried
+  if (WidestOf(QFontMetrics(design), lines) <= room) return design;
   const int designPixels = design.pixelSize() > 0 ? design.pixelSize() : kSmallestPixels;
   QFont font = design;
   for (int pixels = designPixels; pixels >= std::min(designPixels, kSmallestPixels); --pixels) {
     font.setPixelSize(pixels);
     for (int stretch = 100; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
       font.setStretch(stretch);
-      if (WidestLine(QFontMetrics(font), texts) <= room) return font;
+      if (WidestOf(QFontMetrics(font), lines) <= room) return font;
     }
   }
   return font;  // the narrowest and smallest: as much of the text as can be shown

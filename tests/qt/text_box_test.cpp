@@ -75,6 +75,23 @@ TEST_F(TextBoxOnPanel, HeldTextLooksAsTheLineEditShowsIt) {
           }
 }
 
+// A read-out fitted to its box goes back and forth between fonts as its value grows
+// and shrinks; in each it is placed as the line edit places it.
+TEST_F(TextBoxOnPanel, AReadOutGoingBackAndForthBetweenFontsLooksAsTheLineEditShowsIt) {
+  const std::vector<QFont> fonts = testing_support::ReadOutFonts();
+  QFont small = fonts[0];
+  small.setPixelSize(8);
+  QFont narrow = fonts[0];
+  narrow.setStretch(75);
+  const std::vector<QFont> cycle = {fonts[0], small, fonts[0], narrow, small, fonts[0], narrow};
+  const std::vector<QString> texts = {"74.445634", "124.408621", "71.040185", "128.3", "9.5E+07", "0.1", "-3"};
+  for (std::size_t i = 0; i < cycle.size(); ++i) {
+    box->setFont(cycle[i]);
+    box->ShowText(texts[i]);
+    ExpectLineEditLook(*box, "step " + std::to_string(i));
+  }
+}
+
 // A rewritten read-out repaints the columns its new text changes, and the box on the
 // screen is then as a whole repaint would leave it.
 TEST_F(TextBoxOnPanel, ANewReadOutRepaintsWhatItChanges) {

@@ -60,29 +60,31 @@ bool ModelTextBox::LayOutToHold(const QString& text) {
       layoutDirection() != Qt::LeftToRight)
     return false;
   line_.Lay(text, font(), held_);  // a rewritten read-out
+  MeasureFont();
   // The line edit centres the taller of the font's line and the text's bounding box.
-  const int bounding = BoundingHeight(text);  // measures a new font first
-  lineHeight_ = std::max(bounding, ink_->lineHeight);
+  lineHeight_ = std::max(BoundingHeight(text), measured_->lineHeight);
   const int used = qRound(line_.NaturalWidth()) + 1;  // with the cursor's pixel
   return used <= LineRect(HeldTextArea()).width();
+}
+
+void ModelTextBox::MeasureFont() {
+  if (measured_ != nullptr && font() == measuredFont_) return;
+  measuredFont_ = font();
+  // A bound on what fitted fonts may add.
+  if (measures_.size() >= 16 && !measures_.contains(measuredFont_)) measures_.clear();
+  auto known = measures_.find(measuredFont_);
+  if (known == measures_.end()) {
+    known = measures_.insert(measuredFont_, FontMeasures{});
+    known->lineHeight = fontMetrics().height();
+    known->ascent = fontMetrics().ascent();
+  }
+  measured_ = &*known;  // the hash is not added to before the font changes again
 }
 
 int ModelTextBox::BoundingHeight(const QString& text) {
   // A read-out changes at every frame, so its characters are measured once each. A
   // letter may join the next into one glyph, so a text with letters is measured whole
   // (an E of a power of ten has no such partner among digits and signs).
-  if (ink_ == nullptr || font() != inkFont_) {
-    inkFont_ = font();
-    // A bound on what fitted fonts may add.
-    if (inks_.size() >= 16 && !inks_.contains(inkFont_)) inks_.clear();
-    auto known = inks_.find(inkFont_);
-    if (known == inks_.end()) {
-      known = inks_.insert(inkFont_, FontInk{});
-      known->lineHeight = fontMetrics().height();
-      known->ascent = fontMetrics().ascent();
-    }
-    ink_ = &*known;  // the hash is not added to before the font changes again
-  }
   bool withinFont = !text.isEmpty();  // an empty text has an empty box
   for (const QChar c : text) {
     if (c.isLetter() && c != QLatin1Char('E') && c != QLatin1Char('e')) {
@@ -91,22 +93,23 @@ int ModelTextBox::BoundingHeight(const QString& text) {
     }
     withinFont = withinFont && WithinFont(c);
   }
-  return withinFont && ink_->boxHeight > 0 ? ink_->boxHeight : fontMetrics().boundingRect(text).height();
+  return withinFont && measured_->boxHeight > 0 ? measured_->boxHeight : fontMetrics().boundingRect(text).height();
 }
 
 bool ModelTextBox::WithinFont(QChar c) {
   const char16_t code = c.unicode();
-  FontInk& ink = *ink_;
-  if (code < ink.within.size() && ink.within[code] != Within::Unknown) return ink.within[code] == Within::Yes;
-  if (auto known = ink.otherWithin.find(code); known != ink.otherWithin.end()) return known->second;
+  FontMeasures& measured = *measured_;
+  if (code < measured.within.size() && measured.within[code] != Within::Unknown)
+    return measured.within[code] == Within::Yes;
+  if (auto known = measured.otherWithin.find(code); known != measured.otherWithin.end()) return known->second;
   const QFontMetricsF metrics(font(), this);
   const QRectF box = metrics.boundingRect(QString(c));
   const bool within = box.top() == -metrics.ascent() && box.height() == metrics.ascent() + metrics.descent();
-  if (within && ink.boxHeight == 0) ink.boxHeight = fontMetrics().boundingRect(QString(c)).height();
-  if (code < ink.within.size()) {
-    ink.within[code] = within ? Within::Yes : Within::No;
+  if (within && measured.boxHeight == 0) measured.boxHeight = fontMetrics().boundingRect(QString(c)).height();
+  if (code < measured.within.size()) {
+    measured.within[code] = within ? Within::Yes : Within::No;
   } else {
-    ink.otherWithin.emplace(code, within);
+    measured.otherWithin.emplace(code, within);
   }
   return within;
 }
@@ -215,7 +218,7 @@ QPoint ModelTextBox::HeldTopLeft(const QRect& area) const {
     case Qt::AlignHCenter: scroll = (used - line.width()) / 2; break;
     default: break;
   }
-  return line.topLeft() - QPoint(scroll, qRound(line_.Ascent()) - ink_->ascent);
+  return line.topLeft() - QPoint(scroll, qRound(line_.Ascent()) - measured_->ascent);
 }
 
 void ModelTextBox::UpdateHeld() {

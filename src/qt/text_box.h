@@ -69,7 +69,9 @@ class ModelTextBox : public QLineEdit {
   void PaintHeld(QPainter& p, const QRect& exposed);
   // The sunken edge of a box with a border.
   void DrawEdges(QPainter& p) const;
-  // The height of the text's bounding box in the box's font.
+  // Takes up what the box has measured of its font, beginning anew for a font new to it.
+  void MeasureFont();
+  // The height of the text's bounding box in the box's font, once it is measured.
   int BoundingHeight(const QString& text);
   // Whether the character's ink lies within the font's ascent and descent.
   bool WithinFont(QChar c);
@@ -80,10 +82,11 @@ class ModelTextBox : public QLineEdit {
   ShownGlyphs shown_;              // the held line as last drawn, glyph by glyph
   int lineHeight_ = 0;             // of the held text
   std::optional<QRect> textArea_;  // where the text goes; empty while not known for the box as it is
-  // What the box has measured of a font: the characters whose ink lies within its
-  // ascent and descent, so that a text of them is as tall as the font, unmeasured.
+  // What the box has measured of a font: its line and ascent, and the characters whose
+  // ink lies within its ascent and descent, so that a text of them is as tall as the
+  // font, unmeasured.
   enum class Within : unsigned char { Unknown, Yes, No };
-  struct FontInk {
+  struct FontMeasures {
     std::array<Within, 128> within{};  // ASCII, which read-outs are made of
     std::unordered_map<char16_t, bool> otherWithin;
     int boxHeight = 0;  // 0: not known yet
@@ -92,9 +95,9 @@ class ModelTextBox : public QLineEdit {
   };
   // Of every font the box has shown: a read-out's fitted font may go back and forth
   // as its value grows and shrinks.
-  QHash<QFont, FontInk> inks_;
-  QFont inkFont_;
-  FontInk* ink_ = nullptr;  // of inkFont_, in inks_
+  QHash<QFont, FontMeasures> measures_;
+  QFont measuredFont_;
+  FontMeasures* measured_ = nullptr;  // of measuredFont_, in measures_
 };
 
 }  // namespace qtview

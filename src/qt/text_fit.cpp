@@ -38,8 +38,6 @@ int WidestOf(const QFontMetrics& metrics, const QStringList& lines) {
   return widest;
 }
 
-int WidestLine(const QFontMetrics& metrics, const QStringList& texts) { return WidestOf(metrics, LinesOf(texts)); }
-
 }  // namespace
 
 bool FitsItsText(const forms::Control& control) {
@@ -135,7 +133,7 @@ int TextFit::WidthAtDesign(const QString& text) const {
   const bool oneLine = !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'));
   if (design_->fixedAdvance > 0 && oneLine)
     return static_cast<int>(std::ceil(static_cast<double>(text.size()) * design_->fixedAdvance));
-  return WidestLine(design_->metrics, {text});
+  return WidestOf(design_->metrics, LinesOf({text}));
 }
 
 }  // namespace qtview

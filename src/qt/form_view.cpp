@@ -20,7 +20,6 @@
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
 #include "qt/fonts.h"
-#include "qt/label.h"
 #include "qt/picture_images.h"
 #include "qt/text_box.h"
 
@@ -155,7 +154,8 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
   Control* c = &control;
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = new ModelLabel(parent);
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
       // A label of fixed size breaks its text into lines within its width.
       label->setWordWrap(true);
       return label;
@@ -275,7 +275,7 @@ void FormView::Apply(Control& control) {
   QWidget* w = shown.widget;
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = static_cast<ModelLabel*>(w);
+      auto* label = static_cast<QLabel*>(w);
       const QString text = CaptionToQString(control.Caption());
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
       if (label->alignment() != align) label->setAlignment(align);
@@ -283,7 +283,7 @@ void FormView::Apply(Control& control) {
       if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
       ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
       ShowFont(label, shown.fit.For(control, text, *label));
-      label->ShowText(text);  // in its fitted font and alignment, which it is laid out for
+      if (label->text() != text) label->setText(text);
       break;
     }
     case Kind::TextBox: {
@@ -291,13 +291,13 @@ void FormView::Apply(Control& control) {
       const QString text = ToQString(control.Text());
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignVCenter;
       if (box->alignment() != align) box->setAlignment(align);
-      box->SetLocked(control.Locked());
-      box->SetBorder(control.Border());
+      if (box->isReadOnly() != control.Locked()) box->setReadOnly(control.Locked());
+      if (box->hasFrame() != control.Border()) box->setFrame(control.Border());
       // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
       shown.limit->SetLimit(std::max(0, control.MaxLength()));
       ShowColours(control, shown, QPalette::Text, QPalette::Base);
       ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
-      box->ShowText(text);                                // in its fitted font, which it is laid out in
+      box->ShowText(text);
       break;
     }
     case Kind::CheckBox: {
@@ -385,10 +385,20 @@ void FormView::Apply(Control& control) {
   }
 }
 
-void FormView::Mirror() {
+void FormView::Mirror(bool holdTexts) {
   syncing_ = true;
   form_.TakeChanged(changed_);
-  for (Control* control : changed_) Apply(*control);
+  for (Control* control : changed_) {
+    if (holdTexts && HasText(control->kind())) {
+      heldTexts_.push_back(control);
+    } else {
+      Apply(*control);
+    }
+  }
+  if (!holdTexts) {
+    for (Control* control : heldTexts_) Apply(*control);
+    heldTexts_.clear();
+  }
   if (canvas_ != nullptr) canvas_->Refresh();
   if (form_.WindowChanged()) {
     form_.ClearWindowChanged();

@@ -40,7 +40,8 @@ TEST(Screenshot, RunsTheScenarioThenWritesTheWholeWindowAsItShows) {
   const QString file = dir.filePath("window.png");
   ASSERT_TRUE(qtview::WriteScreenshot(program, file));
   QImage picture(file);
-  ASSERT_EQ(picture.size(), QSize(1024, 768));
+  // In the screen's own pixels: at a scale factor of 2, each way twice the window's size.
+  ASSERT_EQ(picture.size(), QSize(1024, 768) * program.KvoraView().devicePixelRatio());
   EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
             program.KvoraView().grab().toImage().convertToFormat(QImage::Format_RGB32));
   EXPECT_FALSE(qtview::WriteScreenshot(program, dir.filePath("no/such/folder/window.png")));

@@ -20,6 +20,7 @@
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
 #include "qt/fonts.h"
+#include "qt/label.h"
 #include "qt/picture_images.h"
 #include "qt/text_box.h"
 
@@ -154,10 +155,11 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
   Control* c = &control;
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
-      // A label of fixed size breaks its text into lines within its width.
-      label->setWordWrap(true);
+      auto* label = new ModelLabel(parent, canvas_ != nullptr && control.Container() == nullptr);
+      // A label of fixed size breaks its text into lines within its width. A one-line
+      // label is fitted to its width instead (text_fit.h), which spares each of its
+      // paints the search for places to break the line.
+      label->setWordWrap(!FitsItsText(control));
       return label;
     }
     case Kind::TextBox: {
@@ -275,7 +277,7 @@ void FormView::Apply(Control& control) {
   QWidget* w = shown.widget;
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = static_cast<QLabel*>(w);
+      auto* label = static_cast<ModelLabel*>(w);
       const QString text = CaptionToQString(control.Caption());
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
       if (label->alignment() != align) label->setAlignment(align);
@@ -283,7 +285,7 @@ void FormView::Apply(Control& control) {
       if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
       ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
       ShowFont(label, shown.fit.For(control, text, *label));
-      if (label->text() != text) label->setText(text);
+      label->ShowText(text);
       break;
     }
     case Kind::TextBox: {

@@ -1,0 +1,48 @@
+#include "qt/label.h"
+
+#include <QPainter>
+
+namespace qtview {
+
+ModelLabel::ModelLabel(QWidget* parent, bool overSurface) : QLabel(parent), overSurface_(overSurface) {
+  setTextFormat(Qt::PlainText);
+}
+
+void ModelLabel::ShowText(const QString& text) {
+  if (this->text() != text) setText(text);
+  TakePicture();
+}
+
+ModelLabel::Look ModelLabel::LookNow() const {
+  return {text(), font(), palette().cacheKey(), alignment(), size(), devicePixelRatioF(), isEnabled()};
+}
+
+void ModelLabel::TakePicture() {
+  if (!KeepsPicture() || !isVisible()) return;
+  const Look now = LookNow();
+  if (!picture_.isNull() && now == look_) return;
+  look_ = now;
+  picture_ = QPixmap(size() * now.scale);
+  picture_.setDevicePixelRatio(now.scale);
+  picture_.fill(Qt::transparent);
+  taking_ = true;
+  render(&picture_, QPoint(), QRegion(), QWidget::RenderFlags());
+  taking_ = false;
+}
+
+void ModelLabel::showEvent(QShowEvent* event) {
+  QLabel::showEvent(event);
+  TakePicture();
+}
+
+void ModelLabel::paintEvent(QPaintEvent* event) {
+  // A picture taken for another look is not shown: QLabel paints what it shows now.
+  if (taking_ || !KeepsPicture() || picture_.isNull() || !(LookNow() == look_)) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  p.drawPixmap(0, 0, picture_);
+}
+
+}  // namespace qtview

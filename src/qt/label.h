@@ -1,0 +1,54 @@
+#pragma once
+// A label: QLabel, which holds, shows and gives assistive tools the text. A transparent
+// label over the drawing surface is painted again whenever a dot under it changes, and
+// QLabel lays its text out anew at every paint. Such a label keeps a picture of what
+// QLabel paints of it, taken whenever its text or look has changed, and paints that.
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace qtview {
+
+class ModelLabel : public QLabel {
+ public:
+  // overSurface: the label lies over the drawing surface.
+  ModelLabel(QWidget* parent, bool overSurface);
+
+  // Shows a text written by the program, in the font, colours and alignment set before.
+  void ShowText(const QString& text);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // What QLabel's picture of the label depends on.
+  struct Look {
+    QString text;
+    QFont font;
+    qint64 palette = 0;  // QPalette::cacheKey
+    Qt::Alignment alignment;
+    QSize size;
+    qreal scale = 0;
+    bool enabled = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look LookNow() const;
+  bool KeepsPicture() const { return overSurface_ && !autoFillBackground(); }
+  // Takes the picture anew if the label looks otherwise now. Not while a paint is on:
+  // QLabel's paint of the picture would take over the window's painter.
+  void TakePicture();
+
+  const bool overSurface_;
+  Look look_;              // of the picture
+  QPixmap picture_;        // QLabel's paint of the label, on a transparent ground
+  bool taking_ = false;    // the picture
+};
+
+}  // namespace qtview

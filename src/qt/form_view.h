@@ -98,8 +98,8 @@ class FormView : public QWidget {
   Canvas* canvas_ = nullptr;
   std::unordered_map<const forms::Control*, Shown> shown_;
   std::unordered_map<const QObject*, forms::Control*> controlOf_;
-  std::vector<forms::Control*> changed_;      // kept from frame to frame for its room
-  std::vector<forms::Control*> heldTexts_;    // changed labels and text boxes not shown yet
+  std::vector<forms::Control*> changed_;    // kept from frame to frame for its room
+  std::vector<forms::Control*> heldTexts_;  // changed labels and text boxes not shown yet
   std::function<void()> afterInput_;
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click

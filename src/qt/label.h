@@ -46,9 +46,9 @@ class ModelLabel : public QLabel {
   void TakePicture();
 
   const bool overSurface_;
-  Look look_;              // of the picture
-  QPixmap picture_;        // QLabel's paint of the label, on a transparent ground
-  bool taking_ = false;    // the picture
+  Look look_;            // of the picture
+  QPixmap picture_;      // QLabel's paint of the label, on a transparent ground
+  bool taking_ = false;  // the picture
 };
 
 }  // namespace qtview

@@ -45,7 +45,8 @@ int64_t RunScenario(Program& program, int scenario, int64_t steps) {
   while (ran < steps && sim.Tick(sim.kvora.Ti)) {
     if (++ran % kStepsPerFrame == 0) program.Frame();
   }
-  program.Frame();
+  // Every text as the last step left it, also those a running frame holds back.
+  program.AfterInput();
   return ran;
 }
 

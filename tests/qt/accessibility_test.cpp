@@ -50,10 +50,10 @@ int ExpectEveryTextRead(qtview::FormView& view, const std::string& when) {
     if (control.kind() != Kind::Label && control.kind() != Kind::TextBox) continue;
     QWidget* widget = view.WidgetOf(control);
     if (widget == nullptr || !widget->isVisible()) continue;
-    const QString shown = control.kind() == Kind::Label ? qtview::CaptionToQString(control.Caption())
-                                                        : qtview::ToQString(control.Text());
-    const QString widgetText = control.kind() == Kind::Label ? static_cast<QLabel*>(widget)->text()
-                                                             : static_cast<QLineEdit*>(widget)->text();
+    const QString shown =
+        control.kind() == Kind::Label ? qtview::CaptionToQString(control.Caption()) : qtview::ToQString(control.Text());
+    const QString widgetText =
+        control.kind() == Kind::Label ? static_cast<QLabel*>(widget)->text() : static_cast<QLineEdit*>(widget)->text();
     const std::string what = control.Name() + " (" + std::to_string(control.Index()) + ") " + when;
     EXPECT_EQ(widgetText.toStdString(), shown.toStdString()) << what;
     EXPECT_EQ(ReadByTool(*widget, control.kind()).toStdString(), shown.toStdString()) << what;

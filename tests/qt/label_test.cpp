@@ -25,8 +25,8 @@ int Apart(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-      most = std::max({most, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                       std::abs(p.blue() - q.blue())});
+      most =
+          std::max({most, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
     }
   return most;
 }

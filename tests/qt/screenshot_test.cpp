@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -35,6 +36,10 @@ TEST(Screenshot, RunsTheScenarioThenWritesTheWholeWindowAsItShows) {
   program.Start();
   EXPECT_EQ(qtview::RunScenario(program, 1, 300), 300);
   EXPECT_EQ(program.sim.kvora.TXiterations.Text(), "300");
+  // The window shows the values of that very step.
+  auto* steps = qobject_cast<QLineEdit*>(program.KvoraView().WidgetOf(program.sim.kvora.TXiterations));
+  ASSERT_NE(steps, nullptr);
+  EXPECT_EQ(steps->text().toStdString(), "300");
 
   QTemporaryDir dir;
   const QString file = dir.filePath("window.png");

@@ -14,7 +14,8 @@ void ModelLabel::ShowText(const QString& text) {
 }
 
 ModelLabel::Look ModelLabel::LookNow() const {
-  return {text(), font(), palette().cacheKey(), alignment(), size(), devicePixelRatioF(), isEnabled()};
+  return {text(),  font(), palette().cacheKey(), alignment(), wordWrap(), layoutDirection(),
+          style(), size(), devicePixelRatioF(),  isEnabled()};
 }
 
 void ModelLabel::TakePicture() {

@@ -2,7 +2,8 @@
 // A label: QLabel, which holds, shows and gives assistive tools the text. A transparent
 // label over the drawing surface is painted again whenever a dot under it changes, and
 // QLabel lays its text out anew at every paint. Such a label keeps a picture of what
-// QLabel paints of it, taken whenever its text or look has changed, and paints that.
+// QLabel paints of it, taken when the label is shown or given a text, and paints that;
+// while the picture is not of the label as it looks now, QLabel paints the label.
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QShowEvent>
 #include <QSize>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 namespace qtview {
@@ -34,6 +36,9 @@ class ModelLabel : public QLabel {
     QFont font;
     qint64 palette = 0;  // QPalette::cacheKey
     Qt::Alignment alignment;
+    bool wordWrap = false;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    const QStyle* style = nullptr;
     QSize size;
     qreal scale = 0;
     bool enabled = false;

@@ -74,6 +74,18 @@ Found LookAt(int folder, const std::string& name) {
   return Found::PlainFile;
 }
 
+// Whether a write may go on at the name: only over nothing or over a writable plain file.
+LogWrite Admit(int folder, const std::string& name) {
+  switch (LookAt(folder, name)) {
+    case Found::Other: return LogWrite::NotAPlainFile;
+    case Found::ReadOnlyFile: return LogWrite::ReadOnly;
+    case Found::Unknown: return LogWrite::Unwritable;
+    case Found::Nothing:
+    case Found::PlainFile: break;
+  }
+  return LogWrite::Written;
+}
+
 // Removes the name only while it still names the file just written.
 void RemoveOwn(int folder, const std::string& name, int file) {
   struct stat own {};
@@ -108,7 +120,8 @@ DriftLogFile::~DriftLogFile() {
   if (heldFolder_ >= 0) ::close(heldFolder_);  // and with it the lock
 }
 
-// Opens the folder of the path and makes sure this writer holds its lock.
+// Opens the folder of the path, makes sure this writer holds its lock, and looks at
+// what is at the log's name; Written when the write may go on.
 LogWrite DriftLogFile::Enter(const std::string& path, Folder& folder) {
   const std::size_t slash = path.rfind('/');
   // Only an absolute path says where to write; a bare name would land wherever the
@@ -123,31 +136,24 @@ LogWrite DriftLogFile::Enter(const std::string& path, Folder& folder) {
   struct stat held {};
   if (heldFolder_ >= 0 && ::fstat(heldFolder_, &held) == 0 && SameFile(held, st)) {
     folder.fd = heldFolder_;
-    return LogWrite::Written;
+    return Admit(folder.fd, folder.name);
   }
   if (::flock(opened.get(), LOCK_EX | LOCK_NB) == 0) {
     if (heldFolder_ >= 0) ::close(heldFolder_);
     heldFolder_ = opened.Release();
     folder.fd = heldFolder_;
-    return LogWrite::Written;
+    return Admit(folder.fd, folder.name);
   }
   if (errno == EWOULDBLOCK) return LogWrite::HeldElsewhere;
   // A file system that keeps no locks: written unguarded, as nothing better can be had.
   folder.fd = opened.get();
   folder.opened = Descriptor(opened.Release());
-  return LogWrite::Written;
+  return Admit(folder.fd, folder.name);
 }
 
 LogWrite DriftLogFile::Replace(const std::string& path, std::string_view text, ByteSink& sink) {
   Folder folder;
   if (const LogWrite entered = Enter(path, folder); entered != LogWrite::Written) return entered;
-  switch (LookAt(folder.fd, folder.name)) {
-    case Found::Other: return LogWrite::NotAPlainFile;
-    case Found::ReadOnlyFile: return LogWrite::ReadOnly;
-    case Found::Unknown: return LogWrite::Unwritable;
-    case Found::Nothing:
-    case Found::PlainFile: break;
-  }
 
   // A fresh name each time: whatever is already there, a planted link included, is
   // passed over and never opened.
@@ -181,13 +187,6 @@ LogWrite DriftLogFile::Replace(const std::string& path, std::string_view text, B
 LogWrite DriftLogFile::Append(const std::string& path, std::string_view text, ByteSink& sink) {
   Folder folder;
   if (const LogWrite entered = Enter(path, folder); entered != LogWrite::Written) return entered;
-  switch (LookAt(folder.fd, folder.name)) {
-    case Found::Other: return LogWrite::NotAPlainFile;
-    case Found::ReadOnlyFile: return LogWrite::ReadOnly;
-    case Found::Unknown: return LogWrite::Unwritable;
-    case Found::Nothing:
-    case Found::PlainFile: break;
-  }
 
   // Opened without following a link and without waiting for a FIFO's reader; what was
   // opened is checked again, as it may have been swapped since it was looked at.

@@ -22,28 +22,14 @@
 
 #include "engine/drift_log_file.h"
 #include "forms/program_folder.h"
+#include "sim/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::LogWrite;
 
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& stem = "qeb-guard-") {
-    std::string pattern = (fs::temp_directory_path() / (stem + "XXXXXX")).string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing_support::TempFolder;
 
 std::string Read(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -232,7 +218,7 @@ TEST(DriftLogFile, TheDiskSinkReportsAWriteTheDiskRefuses) {
 // --- The program's folder, from the bytes of its path ---
 
 TEST(ProgramFolder, IsFoundFromTheBytesOfItsPath) {
-  TempFolder base;
+  TempFolder base("qeb-folder-");
   // Latin-1 "café" and a byte that is never valid UTF-8.
   const fs::path folder = base.path() / "caf\xe9-\xff";
   fs::create_directory(folder);

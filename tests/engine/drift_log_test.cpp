@@ -16,27 +16,13 @@
 #include "sim/fake_host.h"
 #include "sim/filling_disk.h"
 #include "sim/simulator.h"
+#include "sim/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "qeb-drift-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing_support::TempFolder;
 
 testing_support::FakeHost HostIn(const fs::path& folder) {
   testing_support::FakeHost host;

@@ -16,6 +16,7 @@
 #include "forms/numbers.h"
 #include "sim/fake_host.h"
 #include "sim/filling_disk.h"
+#include "sim/temp_folder.h"
 #include "sim/simulator.h"
 
 namespace {
@@ -26,21 +27,7 @@ constexpr int kFastOrbits = 26;  // a close pair: an orbit every few dozen steps
 constexpr int kStepLimit = 5000;
 const std::string kLogIsIn = "Data for min/max drift can be found in file: ";
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "qeb-guard-run-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing_support::TempFolder;
 
 // One copy of the program, its folder given, with a scenario of fast orbits loaded.
 struct Copy {

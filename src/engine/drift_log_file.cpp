@@ -193,12 +193,14 @@ LogWrite DriftLogFile::Append(const std::string& path, std::string_view text, By
   constexpr int kFlags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   const char* name = folder.name.c_str();
   Descriptor file(::openat(folder.fd, name, kFlags));
-  const bool created = file.get() < 0 && errno == ENOENT;
-  if (created) file = Descriptor(::openat(folder.fd, name, kFlags | O_CREAT | O_EXCL, 0666));
+  // A missing log is created here, and only here: if anything takes its name first, the
+  // creation fails rather than open what took it.
+  const bool wasMissing = file.get() < 0 && errno == ENOENT;
+  if (wasMissing) file = Descriptor(::openat(folder.fd, name, kFlags | O_CREAT | O_EXCL, 0666));
   if (file.get() < 0) {
     const int error = errno;
     if (error == ELOOP || error == ENXIO || error == EISDIR || error == EEXIST) return LogWrite::NotAPlainFile;
-    return error == EACCES && !created ? LogWrite::ReadOnly : LogWrite::Unwritable;
+    return error == EACCES && !wasMissing ? LogWrite::ReadOnly : LogWrite::Unwritable;
   }
   struct stat st {};
   // A file with a second name could be outside the folder: appending would change it.
@@ -207,7 +209,7 @@ LogWrite DriftLogFile::Append(const std::string& path, std::string_view text, By
   if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return LogWrite::Unwritable;
 
   if (sink.Put(file.get(), text)) return file.Close() ? LogWrite::Written : LogWrite::Unwritable;
-  if (created) {
+  if (wasMissing) {
     RemoveOwn(folder.fd, folder.name, file.get());
   } else {
     // Cut back to what the file held; its records before this one stay whole.

@@ -115,10 +115,15 @@ TEST(DriftLogGuardRun, AFolderNameThatIsNotUtf8HoldsTheLog) {
 
 TEST(DriftLogGuardRun, WithoutItsFolderTheLogIsWrittenNowhere) {
   TempFolder startedFrom;
-  const fs::path before = fs::current_path();
-  fs::current_path(startedFrom.path());
+  // Started from a folder of its own, which is where a bare name would land.
+  struct StartedIn {
+    explicit StartedIn(const fs::path& folder) { fs::current_path(folder); }
+    ~StartedIn() { fs::current_path(before); }
+    const fs::path before = fs::current_path();
+  };
   const bool rootLogBefore = fs::exists("/data-drift.txt");
   {
+    const StartedIn startedIn(startedFrom.path());
     Copy copy("");
     EXPECT_TRUE(copy.FileBoxMarked()) << "marked from the start";
     EXPECT_EQ(copy.sim->kvora.CHfile.ToolTipText(),
@@ -127,7 +132,6 @@ TEST(DriftLogGuardRun, WithoutItsFolderTheLogIsWrittenNowhere) {
     EXPECT_EQ(copy.Status(), "Drift log could not be written: the program's folder was not found.");
     EXPECT_TRUE(copy.sim->kvora.Ti.Enabled());
   }
-  fs::current_path(before);
   EXPECT_TRUE(fs::is_empty(startedFrom.path()));
   EXPECT_EQ(fs::exists("/data-drift.txt"), rootLogBefore);
 }

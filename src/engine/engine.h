@@ -124,9 +124,9 @@ class Engine {
   // written starts the file afresh with it.
   std::string driftLogHeader_;
   // The first orbit whose record could not be written, while the log has a gap the
-  // user has not yet been told the end of, and why the latest record was not written.
+  // user has not yet been told the end of.
   std::optional<double> driftLogLostFrom_;
-  LogWrite driftLogFault_ = LogWrite::Written;
+  LogWrite driftLogFault_ = LogWrite::Written;  // what became of the latest record
   // Every orbit of this run whose record the log lacks; the "File" box is marked while
   // there are any, until a new run's log is written.
   MissingOrbits driftLogGaps_;

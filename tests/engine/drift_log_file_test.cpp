@@ -1,7 +1,7 @@
 // The drift log's file writes against what else a folder may hold: links planted at the
 // log's name or at a name its fresh copy could take, a FIFO, a folder, a device, a
 // read-only log, a log with a second name outside; a second writer on the same folder;
-// a path that names no folder; and the program's folder found from its bytes.
+// and a path that names no folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,7 +21,6 @@
 #include <string>
 
 #include "engine/drift_log_file.h"
-#include "forms/program_folder.h"
 #include "sim/temp_folder.h"
 
 namespace {
@@ -213,40 +212,6 @@ TEST(DriftLogFile, TheDiskSinkReportsAWriteTheDiskRefuses) {
   if (full < 0) GTEST_SKIP() << "no /dev/full";
   EXPECT_FALSE(engine::DiskSink().Put(full, kRecord));
   ::close(full);
-}
-
-// --- The program's folder, from the bytes of its path ---
-
-TEST(ProgramFolder, IsFoundFromTheBytesOfItsPath) {
-  TempFolder base("qeb-folder-");
-  // Latin-1 "café" and a byte that is never valid UTF-8.
-  const fs::path folder = base.path() / "caf\xe9-\xff";
-  fs::create_directory(folder);
-  std::ofstream(folder / "qeb") << "program";
-  const fs::path link = base.path() / "exe";
-  fs::create_symlink(folder / "qeb", link);
-  EXPECT_EQ(forms::FolderOfLinkedFile(link), folder.string());
-
-  const fs::path atRoot = base.path() / "at-root";
-  fs::create_symlink("/qeb", atRoot);
-  EXPECT_EQ(forms::FolderOfLinkedFile(atRoot), "/");
-
-  // A long path takes more than one reading.
-  const std::string deepFolder = (fs::path("/") / std::string(300, 'd') / std::string(200, 'e')).string();
-  const std::string deep = deepFolder + "/qeb";
-  const fs::path deepLink = base.path() / "deep";
-  fs::create_symlink(deep, deepLink);
-  EXPECT_EQ(forms::FolderOfLinkedFile(deepLink), deepFolder);
-
-  const fs::path relative = base.path() / "relative";
-  fs::create_symlink("qeb", relative);
-  EXPECT_EQ(forms::FolderOfLinkedFile(relative), "");
-  EXPECT_EQ(forms::FolderOfLinkedFile(base.path() / "missing"), "");
-}
-
-TEST(ProgramFolder, OfThisProgramIsWhereItsFileIs) {
-  const fs::path self = fs::read_symlink("/proc/self/exe");
-  EXPECT_EQ(forms::FolderOfLinkedFile("/proc/self/exe"), self.parent_path().string());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void MissingOrbits::Clear() {
 }
 
 void MissingOrbits::Add(double orbit) {
-  if (uncounted_ == 0 && !runs_.empty() && runs_.back().last + 1 == orbit) {
+  if (!runs_.empty() && runs_.back().last + 1 == orbit) {
     runs_.back().last = orbit;
   } else if (runs_.size() < kNamedRuns) {
     runs_.push_back({orbit, orbit});

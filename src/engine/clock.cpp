@@ -91,7 +91,7 @@ void Engine::AdvanceClock() {
   for (const EndMessage& end : kEndMessages) {
     if (m_.EventCode != end.code) continue;
     forms::Control& chirp = f_.LaChirp(1);
-    chirp.SetCaption(end.text);
+    chirp.SetCaption(WithDriftLogGaps(end.text));
     ColourAlarm(f_, chirp);
     f_.Ti.SetEnabled(false);
     // The limit that was exceeded is where the user can raise it.

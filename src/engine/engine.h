@@ -11,6 +11,7 @@
 
 #include "designs/kvora_form.h"
 #include "engine/drift_log_file.h"
+#include "engine/missing_orbits.h"
 #include "engine/step_memo.h"
 #include "forms/host.h"
 #include "state/mod_qeb.h"
@@ -113,15 +114,25 @@ class Engine {
   forms::Host& host_;
 
   // Drift log (drift_log.cpp, clock.cpp).
-  void TellDriftLogOutcome(bool written);
+  void TellDriftLogOutcome(LogWrite outcome);
+  void MarkDriftLogFile();
+  std::string WithDriftLogGaps(const std::string& endMessage) const;
   bool RunHasEnded() const;
   ByteSink* driftLogSink_ = &DiskSink();
+  DriftLogFile driftLogFile_;
   // This run's header while it is not in the file yet: the next record that can be
   // written starts the file afresh with it.
   std::string driftLogHeader_;
   // The first orbit whose record could not be written, while the log has a gap the
   // user has not yet been told the end of.
   std::optional<double> driftLogLostFrom_;
+  LogWrite driftLogFault_ = LogWrite::Written;  // what became of the latest record
+  // Every orbit of this run whose record the log lacks; the "File" box is marked while
+  // there are any, until a new run's log is written.
+  MissingOrbits driftLogGaps_;
+  bool fileMarked_ = false;
+  forms::Color fileRestFore_ = 0;  // the "File" box's own colours while it is marked
+  forms::Color fileRestBack_ = 0;
 };
 
 }  // namespace engine

@@ -147,7 +147,7 @@ bool Engine::BodiesAreFinite() const {
 // colours, and the step timer stopped.
 void Engine::StopForOverflow() {
   forms::Control& chirp = f_.LaChirp(1);
-  chirp.SetCaption(kOverflowMessage);
+  chirp.SetCaption(WithDriftLogGaps(kOverflowMessage));
   ColourAlarm(f_, chirp);
   f_.Ti.SetEnabled(false);
 }

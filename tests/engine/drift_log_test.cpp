@@ -16,27 +16,13 @@
 #include "sim/fake_host.h"
 #include "sim/filling_disk.h"
 #include "sim/simulator.h"
+#include "sim/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "qeb-drift-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing_support::TempFolder;
 
 testing_support::FakeHost HostIn(const fs::path& folder) {
   testing_support::FakeHost host;
@@ -313,7 +299,8 @@ TEST_F(DriftLog, AFolderLostDuringARunKeepsWhatWasWritten) {
 TEST_F(DriftLog, AFileThatIsAFolderCannotBeWritten) {
   fs::create_directory(LogPath());
   Orbit(1, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + sim.state.DriftFile);
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(),
+            "Drift log could not be written: " + sim.state.DriftFile + " is not a plain file; it was left untouched.");
   EXPECT_TRUE(fs::is_directory(LogPath()));
 }
 
@@ -510,16 +497,6 @@ TEST(DriftLogOnAFillingDisk, ANewRunsLogHasNoGapToTell) {
   r.Orbits(1, 1);
   EXPECT_EQ(r.run.File(), r.twin.File());
   EXPECT_EQ(r.Status(), loaded);
-}
-
-TEST(DriftLogFile, AWriteTheDiskRefusesIsReportedAndNothingIsRemoved) {
-  // The real sink, through a link to a device that is always full.
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  TempFolder folder;
-  const fs::path link = folder.path() / "data-drift.txt";
-  fs::create_symlink("/dev/full", link);
-  EXPECT_FALSE(engine::AppendToFile(link.string(), "a record\r\n", engine::DiskSink()));
-  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 }  // namespace

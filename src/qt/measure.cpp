@@ -62,10 +62,12 @@ double MillisecondsSinceProcessStart() {
   return -1;
 }
 
-// Watches the widgets of the main window for the first paint of any of them.
+// Watches the widgets of the main window for the first paint of any of them. The
+// window owns the watcher, which goes with it.
 class FirstPaint : public QObject {
  public:
-  FirstPaint(QWidget& window, std::function<void()> painted) : window_(window), painted_(std::move(painted)) {}
+  FirstPaint(QWidget& window, std::function<void()> painted)
+      : QObject(&window), window_(window), painted_(std::move(painted)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -161,6 +161,10 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
       {{"--screenshot", "picture.png", "--scenario", "abc"}, 2, "", "not 'abc'", false},
       {{"--screenshot", "picture.png", "--scenario", "2", "--steps", "40"}, 0, "wrote picture.png", "", true},
       {{"--screenshot", "no/such/folder/picture.png", "--scenario", "2"}, 1, "", "could not write", false},
+      // The measuring modes end by themselves.
+      {{"--measure-steps", "40", "--scenario", "2", "--pc-rate", "75"}, 0, "steps run: 40 of 40", "", false},
+      {{"--measure-seconds", "0.2"}, 0, "steps per second: ", "", false},
+      {{"--measure-startup"}, 0, "first frame painted: ", "", false},
   };
   for (const ProgramRun& r : runs) {
     SCOPED_TRACE(r.args.join(' ').toStdString());

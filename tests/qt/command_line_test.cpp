@@ -73,11 +73,12 @@ TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGiven) {
 
 struct Refusal {
   QStringList args;
-  const char* message;
+  QString message;
 };
 
 TEST(CommandLine, RefusesWhatItCannotRunAndSaysWhy) {
-  const QString count = QString::number(scenarios::ScenarioCount());
+  const QString scenarioTakes =
+      "--scenario takes a scenario number from 1 to " + QString::number(scenarios::ScenarioCount()) + ", not ";
   const QString past = QString::number(scenarios::ScenarioCount() + 1);
   const std::vector<Refusal> refusals = {
       {{"--bogus"}, "Unknown option 'bogus'."},
@@ -85,10 +86,10 @@ TEST(CommandLine, RefusesWhatItCannotRunAndSaysWhy) {
       {{"-platform", "xcb"}, "Unknown option 'platform'."},  // Qt's own options are not taken
       {{"picture.png"}, "Unexpected argument 'picture.png'."},
       {{"--scenario"}, "Missing value after '--scenario'."},
-      {{"--scenario", "0"}, "--scenario takes a scenario number from 1 to 33, not '0'."},
-      {{"--scenario", past}, "--scenario takes a scenario number from 1 to 33, not '34'."},
-      {{"--scenario", "abc"}, "--scenario takes a scenario number from 1 to 33, not 'abc'."},
-      {{"--scenario", "2.0"}, "--scenario takes a scenario number from 1 to 33, not '2.0'."},
+      {{"--scenario", "0"}, scenarioTakes + "'0'."},
+      {{"--scenario", past}, scenarioTakes + "'" + past + "'."},
+      {{"--scenario", "abc"}, scenarioTakes + "'abc'."},
+      {{"--scenario", "2.0"}, scenarioTakes + "'2.0'."},
       {{"--scenario", "3", "--scenario", "4"}, "--scenario is given more than once."},
       {{"--scenario", "3", "--steps", "-5"}, "--steps takes a whole number of steps, 0 or more, not '-5'."},
       {{"--scenario", "3", "--steps", "99999999999999999999"},
@@ -103,7 +104,7 @@ TEST(CommandLine, RefusesWhatItCannotRunAndSaysWhy) {
       {{"--measure-seconds", "inf"}, "--measure-seconds takes seconds more than 0 and up to 1000000, not 'inf'."},
       {{"--measure-seconds", "1e7"}, "--measure-seconds takes seconds more than 0 and up to 1000000, not '1e7'."},
       {{"--measure-steps", "0"}, "--measure-steps takes a whole number of steps, 1 or more, not '0'."},
-      {{"--measure-seconds", "2", "--scenario", "0"}, "--scenario takes a scenario number from 1 to 33, not '0'."},
+      {{"--measure-seconds", "2", "--scenario", "0"}, scenarioTakes + "'0'."},
       // A picture needs a scenario to show.
       {{"--screenshot", "x.png"}, "--screenshot needs --scenario K."},
       {{"--steps", "100"}, "--steps needs --scenario K."},
@@ -119,7 +120,6 @@ TEST(CommandLine, RefusesWhatItCannotRunAndSaysWhy) {
       {{"--measure-seconds", "9", "--steps", "4"},
        "--steps cannot go with --measure-seconds, which runs the steps itself."},
   };
-  ASSERT_EQ(count, "33");  // the messages above name the scenarios by their count
   for (const Refusal& r : refusals) {
     const qtview::CommandLine line = Read(r.args);
     EXPECT_EQ(line.answer, Answer::Refuse) << r.args.join(' ').toStdString();
@@ -143,12 +143,13 @@ TEST(CommandLine, TheReadmeAndMainShowTheUsageOfHelp) {
 struct ProgramRun {
   QStringList args;
   int exitCode;
-  const char* out;  // in standard output
-  const char* err;  // in standard error
+  QString out;  // in standard output
+  QString err;  // in standard error
   bool picture;     // picture.png written
 };
 
 TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
+  const QString past = QString::number(scenarios::ScenarioCount() + 1);
   const std::vector<ProgramRun> runs = {
       {{"--help"}, 0, "Usage: qeb [options]", "", false},
       {{"--version"}, 0, "Qeb version ", "", false},
@@ -157,7 +158,7 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
       // A picture without a scenario to show ends at once with the reason.
       {{"--screenshot", "picture.png"}, 2, "", "--screenshot needs --scenario K.", false},
       {{"--screenshot", "picture.png", "--scenario", "0"}, 2, "", "not '0'", false},
-      {{"--screenshot", "picture.png", "--scenario", "34"}, 2, "", "not '34'", false},
+      {{"--screenshot", "picture.png", "--scenario", past}, 2, "", "not '" + past + "'", false},
       {{"--screenshot", "picture.png", "--scenario", "abc"}, 2, "", "not 'abc'", false},
       {{"--screenshot", "picture.png", "--scenario", "2", "--steps", "40"}, 0, "wrote picture.png", "", true},
       {{"--screenshot", "no/such/folder/picture.png", "--scenario", "2"}, 1, "", "could not write", false},

@@ -63,8 +63,8 @@ TEST(CommandLine, HelpAndVersionAnswerWhateverElseIsGiven) {
     EXPECT_EQ(line.answer, Answer::Help) << args.join(' ').toStdString();
     EXPECT_TRUE(line.text.startsWith("Usage: qeb [options]\n"));
     EXPECT_TRUE(line.text.contains(qtview::UsageText()));
-    EXPECT_TRUE(line.text.contains("--scenario <K>         The scenario to load, from 1 to " +
-                                   QString::number(scenarios::ScenarioCount())));
+    EXPECT_TRUE(line.text.contains("The scenario to load, from 1 to " + QString::number(scenarios::ScenarioCount()) +
+                                   "."));
   }
   const qtview::CommandLine version = Read({"--version"});
   EXPECT_EQ(version.answer, Answer::Version);
@@ -123,7 +123,7 @@ TEST(CommandLine, RefusesWhatItCannotRunAndSaysWhy) {
   for (const Refusal& r : refusals) {
     const qtview::CommandLine line = Read(r.args);
     EXPECT_EQ(line.answer, Answer::Refuse) << r.args.join(' ').toStdString();
-    EXPECT_EQ(line.text, r.message) << r.args.join(' ').toStdString();
+    EXPECT_EQ(line.text.toStdString(), r.message.toStdString()) << r.args.join(' ').toStdString();
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The program's measuring modes, for checking its speed on a machine:
 //
-//   --measure-seconds N [--scenario K] [--pc-rate MS]
+//   --measure-seconds S [--scenario K] [--pc-rate MS]
 //       sets the PC rate box as the user would (when given), loads scenario K
-//       (default 1), lets it run N seconds and prints the steps per second of wall
+//       (default 1), lets it run S seconds and prints the steps per second of wall
 //       time, the processor time the whole process took meanwhile (as a share of one
 //       core), the frames shown and the peak resident memory.
 //   --measure-steps N [--scenario K] [--pc-rate MS]

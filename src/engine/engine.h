@@ -48,6 +48,8 @@ class Engine {
   void Optime_Click(int16_t index);
   void Optim_Click(int16_t index);
   void TXt_LostFocus();
+  // Sets the step timer to a rate read from the PC rate box (pc_rate.cpp).
+  void SetStepRate(std::optional<double> ms);
 
   // Run start, the step, track repair.
   void Command2_Click();  // "Go"

@@ -3,7 +3,6 @@
 
 #include "designs/palette.h"
 #include "engine/engine.h"
-#include "engine/pc_rate.h"
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
 
@@ -58,8 +57,8 @@ void Engine::Optim_Click(int16_t index) {
       break;
     default: break;
   }
-  // Read strictly: a box that does not hold a number alone leaves the timer as it is.
-  f_.Ti.SetInterval(TimerIntervalFromRate(forms::TextToDouble(f_.TXt.Text()), f_.Ti.Interval()));
+  // Read strictly: a box that does not hold a number alone is no rate.
+  SetStepRate(forms::TextToDouble(f_.TXt.Text()));
 }
 
 void Engine::TXt_LostFocus() {

@@ -266,6 +266,12 @@ std::optional<double> ValChecked(std::string_view text) {
 
 double Val(std::string_view text) { return ValChecked(text).value_or(0.0); }
 
+std::optional<double> LeadingNumber(std::string_view text) {
+  const auto number = ScanNumber(text, SkipBlanks(text, 0));
+  if (!number || number->overflow) return std::nullopt;
+  return number->value;
+}
+
 std::optional<double> TextToDouble(std::string_view text) {
   const auto number = ScanNumber(text, SkipBlanks(text, 0));
   if (!number || number->overflow) return std::nullopt;

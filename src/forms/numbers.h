@@ -19,6 +19,9 @@ namespace forms {
 // std::nullopt from ValChecked and 0 from Val; one too small reads as 0.
 double Val(std::string_view text);
 std::optional<double> ValChecked(std::string_view text);
+// The tolerant reading of a text that starts with a number; std::nullopt for one that
+// does not ("abc", "") and for a number too large for a double.
+std::optional<double> LeadingNumber(std::string_view text);
 
 // Strict conversions: the whole text (blanks around it allowed) must hold a number of
 // the form above; anything else, or a number too large for a double, is std::nullopt.

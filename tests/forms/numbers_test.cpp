@@ -328,6 +328,13 @@ TEST(Val, NumberTooLargeForADoubleIsZeroOrNone) {
   EXPECT_EQ(ValChecked("1e-99999999999999999999"), 0.0);
 }
 
+TEST(LeadingNumber, TheTolerantReadingOnlyWhereTheTextStartsWithANumber) {
+  const ReadCase numbers[] = {{"12abc", 12}, {" -7.5 ms", -7.5}, {"0", 0}, {"1e", 1}, {"1e-400", 0}, {"1e308", 1E+308}};
+  for (const auto& c : numbers) EXPECT_EQ(LeadingNumber(c.text), c.expected) << "text \"" << c.text << "\"";
+  for (const char* text : {"", "  ", "abc", "-", ".", "e5", "- 5", "inf", "nan", "1e999", "-1e999"})
+    EXPECT_EQ(LeadingNumber(text), std::nullopt) << "text \"" << text << "\"";
+}
+
 // ---------------------------------------------------------------- strict conversions
 
 TEST(TextToDouble, WholeTextMustBeANumber) {

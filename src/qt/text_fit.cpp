@@ -23,7 +23,6 @@ constexpr int kLineEditMargins = 2 + 2;
 constexpr int kLineEditCursor = 1;
 // A label keeps a clear pixel at either end, so neighbouring captions never touch.
 constexpr int kLabelClearPixels = 1 + 1;
-constexpr int kStretchStep = 5;
 
 QStringList LinesOf(const QStringList& texts) {
   static const QRegularExpression lineBreak("\r\n|\r|\n");
@@ -59,17 +58,17 @@ int TextRoom(const QWidget& widget) {
 
 QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
   const QStringList lines = LinesOf(texts);  // once, for every form of the font tried
-  if (WidestOf(QFontMetrics(design), lines) <= room) return design;
-  const int designPixels = design.pixelSize() > 0 ? design.pixelSize() : kSmallestPixels;
+  const int width = WidestOf(QFontMetrics(design), lines);
+  if (width <= room) return design;
+  // Text narrows about in proportion to the stretch, give or take the rounding of its
+  // advances: start a little above that and step down to the first form that fits.
   QFont font = design;
-  for (int pixels = designPixels; pixels >= std::min(designPixels, kSmallestPixels); --pixels) {
-    font.setPixelSize(pixels);
-    for (int stretch = 100; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
-      font.setStretch(stretch);
-      if (WidestOf(QFontMetrics(font), lines) <= room) return font;
-    }
+  const int guess = room > 0 ? static_cast<int>(100LL * room / width) + 3 : 0;
+  for (int stretch = std::clamp(guess, kNarrowestStretch, 99); stretch >= kNarrowestStretch; --stretch) {
+    font.setStretch(stretch);
+    if (WidestOf(QFontMetrics(font), lines) <= room) return font;
   }
-  return font;  // the narrowest and smallest: as much of the text as can be shown
+  return font;  // the narrowest readable form: as much of the text as it shows
 }
 
 struct TextFit::DesignFont {

@@ -1,8 +1,9 @@
 #pragma once
 // The stand-in faces are wider than the design's, so a caption or read-out written for
-// the design's box may not fit it. Each single-line text keeps its box and its face;
-// when a text does not fit at the design's size, the face is narrowed, then made
-// smaller, just enough that it does.
+// the design's box may not fit it. Each single-line text keeps its box, its face and its
+// size; when a text does not fit at the design's width, the face is narrowed just enough
+// that it does, but never so far that it is hard to read. A text that still does not
+// fit shows its start, as a line edit does (the rest scrolls into view in a text box).
 #include <QFont>
 #include <QFontMetrics>
 #include <QSize>
@@ -15,10 +16,9 @@
 
 namespace qtview {
 
-// Narrowest stretch and smallest pixel size a fitted face goes to; below these text is
-// no longer readable, and a text that still does not fit is shown as far as it goes.
-inline constexpr int kNarrowestStretch = 55;
-inline constexpr int kSmallestPixels = 7;
+// The narrowest a fitted face goes, in percent of its width: narrower text is no longer
+// easy to read.
+inline constexpr int kNarrowestStretch = 85;
 
 // Whether the view fits the control's text to its box: text boxes, and labels that
 // stay on one line.
@@ -29,13 +29,13 @@ bool FitsItsText(const forms::Control& control);
 // a text box keeps its frame, its margins and the room for its cursor.
 int TextRoom(const QWidget& widget);
 
-// The design font when every line of every text fits the room; else the largest, and
-// at that size the least narrowed, form of it in which they do.
+// The design font when every line of every text fits the room; else the least narrowed
+// form of it at the same size in which they do, or the narrowest when none does.
 QFont FittedFont(const QFont& design, const QStringList& texts, int room);
 
 // Keeps one control's fitted font: measures each new text and chooses a new font only
 // when the text's width, the design font or the room has changed. A read-out keeps
-// the design's size until a value is too wide for it.
+// the design's width until a value is too wide for it.
 class TextFit {
  public:
   // The font the widget should show the control's current text in: the design font for

@@ -560,10 +560,10 @@ const ControlDesign kKvora[] = {
     // A click resets the clock.
     {.kind = kLabel, .name = "LaTime", .container = "Frame1", .text = "0", .at = {1950, 555, 675, 195},
      .look = On(0xFFFF00, 0x403000).In(kCourier825)},
-    {.kind = kLabel, .name = "Laadd", .container = "Frame1", .text = "0000000", .tip = "Added time per iteration",
-     .at = {30, 750, 2235, 195}, .look = Ink(0x605040).In(kCourier825).Right().Clear()},
     {.kind = kLabel, .name = "Label4", .index = 0, .container = "Frame1", .text = "Secs", .at = {2295, 765, 330, 165},
      .look = kCaption},
+    {.kind = kLabel, .name = "Laadd", .container = "Frame1", .text = "0000000", .tip = "Added time per iteration",
+     .at = {30, 750, 2235, 195}, .look = Ink(0x605040).In(kCourier825).Right().Clear()},
     // At the coarsest time scales the thousand- or million-year read-out covers the days row.
     {.kind = kLabel, .name = "Label4", .index = 3, .container = "Frame1", .text = "In days", .at = {30, 990, 435, 165},
      .look = kCaption},

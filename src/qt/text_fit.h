@@ -3,7 +3,8 @@
 // the design's box may not fit it. Each single-line text keeps its box, its face and its
 // size; when a text does not fit at the design's width, the face is narrowed just enough
 // that it does, but never so far that it is hard to read. A text that still does not
-// fit shows its start, as a line edit does (the rest scrolls into view in a text box).
+// fit is cut at the edge of its box: a text box shows its start and scrolls the rest
+// into view, a label shows what its alignment leaves (its start, when aligned left).
 #include <QFont>
 #include <QFontMetrics>
 #include <QSize>

@@ -195,14 +195,12 @@ class ReadableText : public testing::Test {
 
 TEST_F(ReadableText, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) {
   std::set<std::string> checked;
-  testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
-    qtview::FormView& view = program.KvoraView();
-    for (Control& c : program.sim.kvora.Controls()) {
+  auto checkView = [&](qtview::FormView& view, const std::string& where) {
+    for (Control& c : view.Model().Controls()) {
       QWidget* widget = view.WidgetOf(c);
       if (widget == nullptr || !widget->isVisible() || Covered(*widget)) continue;
       // Options as wide as their circle, whose design caption is not meant to show.
       if (c.Name() == "OpAnnual") continue;
-      const std::string where = "in state " + state;
       if (qtview::FitsItsText(c)) {
         ShowEach(view, c, TextsOf(c), [&](QWidget& w, const QString& text) { ExpectReadable(c, w, text, where); });
         checked.insert(c.Name());
@@ -216,9 +214,14 @@ TEST_F(ReadableText, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) 
         checked.insert(c.Name());
       }
     }
+  };
+  testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
+    checkView(program.KvoraView(), "in state " + state);
+    checkView(program.TuvoView(), "in state " + state);
   });
-  // The walk reached the panels of a run and the body editor.
-  for (const char* name : {"TXtimErr", "TxMerr", "TXTp", "TXdelay", "TXgd", "TXspinC", "Lamil", "Chon", "Opadd"})
+  // The walk reached the panels of a run, the body editor and the exit window.
+  for (const char* name :
+       {"TXtimErr", "TxMerr", "TXTp", "TXdelay", "TXgd", "TXspinC", "Lamil", "Chon", "Opadd", "Command2"})
     EXPECT_TRUE(checked.count(name) != 0) << name;
 }
 

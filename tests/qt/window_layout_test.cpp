@@ -28,13 +28,14 @@ std::string Describe(const QRect& r) {
 
 // The design's overlays: the description over the title picture, the time check boxes
 // over the "Time Scale" frame, the method options over their coloured panel, the
-// thousand-year clock over the days row, and the message label and "Body Data"
-// reaching a few pixels into the panel below them. (Names without an index stand for
-// every element of the array.)
+// thousand-year clock over the days row, the message label and "Body Data" reaching a
+// few pixels into the panel below them, and the exit window's buttons over its poster.
+// (Names without an index stand for every element of the array.)
 const std::set<std::pair<std::string, std::string>> kStackedOnPurpose = {
-    {"ImMoon", "LaChirp(0)"}, {"FraTime", "Chuser"},    {"FraTime", "ChReset"}, {"FraTime", "Chender"},
-    {"FraTime", "TXender"},   {"Label2", "OpGD"},       {"FraMil", "Laday"},    {"FraMil", "Label4(3)"},
-    {"LaChirp(1)", "Frame1"}, {"FrameRing", "Frame4"}, {"LaCosmo", "CDwww"},
+    {"ImMoon", "LaChirp(0)"}, {"FraTime", "Chuser"},   {"FraTime", "ChReset"}, {"FraTime", "Chender"},
+    {"FraTime", "TXender"},   {"Label2", "OpGD"},      {"FraMil", "Laday"},    {"FraMil", "Label4(3)"},
+    {"LaChirp(1)", "Frame1"}, {"FrameRing", "Frame4"}, {"LaCosmo", "CDwww"},   {"Picture1", "Command1"},
+    {"Picture1", "Command2"},
 };
 
 bool StackedOnPurpose(const Control& a, const Control& b) {
@@ -46,32 +47,36 @@ bool StackedOnPurpose(const Control& a, const Control& b) {
   return false;
 }
 
+void ExpectPlacedApart(qtview::FormView& view, const std::string& state) {
+  std::vector<const Control*> shown;
+  for (const Control& c : view.Model().Controls()) {
+    const QWidget* w = view.WidgetOf(c);
+    // Lines are drawn across what lies under them; the marker sits on its body.
+    if (w == nullptr || !w->isVisible() || c.kind() == Kind::Line || c.Name() == "Shark") continue;
+    shown.push_back(&c);
+    QRect place = w->geometry();
+    if (c.Name() == "LaCosmo") place.setHeight(0);  // the explanations run past the frame's lower edge
+    if (c.Name() == "Picture1") place.setWidth(0);  // the poster is a little wider than its window
+    EXPECT_TRUE(w->parentWidget()->rect().contains(place)) << NameOf(c) << " at " << Describe(place) << " in " << state;
+  }
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Control &a = *shown[i], &b = *shown[j];
+      const QWidget *wa = view.WidgetOf(a), *wb = view.WidgetOf(b);
+      if (wa->parentWidget() != wb->parentWidget() || StackedOnPurpose(a, b)) continue;
+      EXPECT_FALSE(wa->geometry().intersects(wb->geometry()))
+          << NameOf(a) << " at " << Describe(wa->geometry()) << " covers " << NameOf(b) << " at "
+          << Describe(wb->geometry()) << " in " << state;
+    }
+  }
+}
+
 TEST(WindowLayout, ShownControlsLieInTheirContainersAndCoverNoOther) {
   int states = 0;
   testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
     ++states;
-    qtview::FormView& view = program.KvoraView();
-    std::vector<const Control*> shown;
-    for (const Control& c : program.sim.kvora.Controls()) {
-      const QWidget* w = view.WidgetOf(c);
-      // Lines are drawn across what lies under them; the marker sits on its body.
-      if (w == nullptr || !w->isVisible() || c.kind() == Kind::Line || c.Name() == "Shark") continue;
-      shown.push_back(&c);
-      QRect place = w->geometry();
-      if (c.Name() == "LaCosmo") place.setHeight(0);  // the explanations run past the frame's lower edge
-      EXPECT_TRUE(w->parentWidget()->rect().contains(place))
-          << NameOf(c) << " at " << Describe(place) << " in " << state;
-    }
-    for (size_t i = 0; i < shown.size(); ++i) {
-      for (size_t j = i + 1; j < shown.size(); ++j) {
-        const Control &a = *shown[i], &b = *shown[j];
-        const QWidget *wa = view.WidgetOf(a), *wb = view.WidgetOf(b);
-        if (wa->parentWidget() != wb->parentWidget() || StackedOnPurpose(a, b)) continue;
-        EXPECT_FALSE(wa->geometry().intersects(wb->geometry()))
-            << NameOf(a) << " at " << Describe(wa->geometry()) << " covers " << NameOf(b) << " at "
-            << Describe(wb->geometry()) << " in " << state;
-      }
-    }
+    ExpectPlacedApart(program.KvoraView(), state);
+    ExpectPlacedApart(program.TuvoView(), state);
   });
   EXPECT_GT(states, 5);
 }

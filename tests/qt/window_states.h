@@ -1,8 +1,8 @@
 #pragma once
-// The real main window in each state a user can bring it to, one after another on one
-// program: at start, runs with every panel open, the body editor in "num" and in
-// "visual" mode, and a run that has ended. For tests that check the whole window in
-// every state it can show.
+// The real windows in each state a user can bring them to, one after another on one
+// program: the main window at start, in runs with every panel open, with the body
+// editor in "num" and in "visual" mode and after a run has ended, then the exit window.
+// For tests that check whole windows in every state they can show.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -59,6 +59,8 @@ inline void ForEachWindowState(const std::function<void(qtview::Program&, const 
   program.Frame();
   EXPECT_FALSE(kvora.Ti.Enabled()) << "scenario 31 should end";
   look(program, "scenario 31 at its end");
+  click(kvora.Command1);
+  look(program, "the exit window");
 }
 
 }  // namespace testing_support

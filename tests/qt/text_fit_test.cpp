@@ -89,6 +89,7 @@ std::map<std::string, std::vector<std::string>> WidestReadOuts() {
       {"LaQd", {"Orbit days (last)", "Orbit days (avg)", "1st 1/2 orbit days"}},
       {"LaQy", {"Orbit years (last)", "Orbit years (avg)", "1st 1/2 orbit years"}},
       {"LaLim", {">0", "<0", "~", "0"}},
+      {"TXbuf", {"Gravity Velocity Buffer", "Buffering"}},
       {"Chuser", {"Scenario Time (user)", "User Overide (scenario)"}},
       {"ChHit", {"Gaseous interaction", "End if objects collide"}},
       {"Chend", {"Expand screen", "End if object exits"}},
@@ -220,8 +221,8 @@ TEST_F(ReadableText, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) 
     checkView(program.TuvoView(), "in state " + state);
   });
   // The walk reached the panels of a run, the body editor and the exit window.
-  for (const char* name :
-       {"TXtimErr", "TxMerr", "TXTp", "TXdelay", "TXgd", "TXspinC", "Lamil", "Chon", "Opadd", "Command2"})
+  for (const char* name : {"TXtimErr", "TxMerr", "TXTp", "TXdelay", "TXgd", "TXspinC", "TXbuf", "LaYonks", "Lamil",
+                           "Chon", "Opadd", "Command2"})
     EXPECT_TRUE(checked.count(name) != 0) << name;
 }
 

@@ -205,6 +205,16 @@ TEST_F(ReadableText, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) 
       if (qtview::FitsItsText(c)) {
         ShowEach(view, c, TextsOf(c), [&](QWidget& w, const QString& text) { ExpectReadable(c, w, text, where); });
         checked.insert(c.Name());
+      } else if (c.kind() == Kind::Label && c.WordWrap() && c.Name() != "LaCosmo") {
+        // Word-wrapped texts keep the design font and need their lines' height (the
+        // explanations run past their frame on purpose).
+        auto* label = static_cast<QLabel*>(widget);
+        const QRect lines =
+            QFontMetrics(label->font())
+                .boundingRect(label->contentsRect(), Qt::TextWordWrap, QString::fromStdString(c.Caption()));
+        EXPECT_LE(lines.height(), label->contentsRect().height()) << NameOf(c) << " " << where;
+        EXPECT_LE(lines.width(), label->contentsRect().width()) << NameOf(c) << " " << where;
+        checked.insert(c.Name());
       } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         // Check boxes, options and buttons keep the design font.
         ShowEach(view, c, TextsOf(c), [&](QWidget&, const QString& text) {
@@ -222,7 +232,7 @@ TEST_F(ReadableText, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) 
   });
   // The walk reached the panels of a run, the body editor and the exit window.
   for (const char* name : {"TXtimErr", "TxMerr", "TXTp", "TXdelay", "TXgd", "TXspinC", "TXbuf", "LaYonks", "Lamil",
-                           "Chon", "Opadd", "Command2"})
+                           "LabTab", "Chon", "Opadd", "Command2"})
     EXPECT_TRUE(checked.count(name) != 0) << name;
 }
 

@@ -590,13 +590,13 @@ const ControlDesign kKvora[] = {
     {.kind = kOption, .name = "OpAnnual", .index = 2, .container = "FraYear", .text = "Option1",
      .tip = "Orbital Frequency of 1st half orbit", .at = {30, 390, 240, 195}, .look = On(forms::kBlack, 0x401000)},
     {.kind = kLabel, .name = "LaQd", .container = "FraYear", .text = "Orbit days (last)", .tip = "Orbital period in days",
-     .at = {285, 45, 1005, 195}, .look = Ink(0x804020).In(kSerif675).Clear()},
+     .at = {285, 45, 945, 195}, .look = Ink(0x804020).In(kSerif675).Clear()},
     {.kind = kTextBox, .name = "TXdayFreq", .container = "FraYear", .text = "x", .tip = "Orbital period in days",
-     .at = {1305, 30, 1230, 225}, .look = Ink(0xFFFFFF).In(kCourier825).Locked().NoBorder()},
+     .at = {1230, 30, 1335, 225}, .look = Ink(0xFFFFFF).In(kCourier825).Locked().NoBorder()},
     {.kind = kLabel, .name = "LaQy", .container = "FraYear", .text = "Orbit years (last)",
-     .tip = "Orbital period in years", .at = {285, 330, 1005, 195}, .look = Ink(0x804020).In(kSerif675).Clear()},
+     .tip = "Orbital period in years", .at = {285, 330, 945, 195}, .look = Ink(0x804020).In(kSerif675).Clear()},
     {.kind = kTextBox, .name = "TXyearFreq", .container = "FraYear", .text = "x", .tip = "Orbital period in years",
-     .at = {1305, 315, 1230, 225}, .look = Ink(0xFFFFFF).In(kCourier825).Locked().NoBorder()},
+     .at = {1230, 315, 1335, 225}, .look = Ink(0xFFFFFF).In(kCourier825).Locked().NoBorder()},
 
     // ---- Right column, top: physics options ----
     {.kind = kFrame, .name = "FraSpin", .at = {12600, 360, 2700, 1665}, .look = Panel(0x401000)},
@@ -651,7 +651,7 @@ const ControlDesign kKvora[] = {
             "propagating at the velocity of light (or other variable velocity).",
      .at = {60, 1380, 1500, 195}, .look = kTick},
     {.kind = kTextBox, .name = "TXdelay", .container = "FraSpin", .text = "0.0",
-     .tip = "Time delay of gravity between the bodies in seconds.", .at = {1575, 1365, 1065, 225},
+     .tip = "Time delay of gravity between the bodies in seconds.", .at = {1575, 1365, 1110, 225},
      .look = On(0xFFFF00, 0x403000).In(kCourier825).Locked().Right().NoBorder()},
 
     // ---- Right column, middle: explanations, links and the gravity-delay frame ----

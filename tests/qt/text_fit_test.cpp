@@ -66,9 +66,11 @@ std::map<std::string, std::vector<std::string>> WidestReadOuts() {
       {"TXperOdif", {forms::Masked(100, masks::kPercentBelow)}},  // at most 100 % below
       {"TXperdif", {forms::Masked(100, masks::kPercentBelow)}},
       {"TXapart", {masks::kWholeKm}},
-      {"TXdayFreq", {masks::kDaysOrYears}},
-      {"TXyearFreq", {masks::kDaysOrYears}},
-      {"TXdelay", {masks::kDelaySeconds}},
+      // Orbits of up to a million days or years.
+      {"TXdayFreq", {Widened(masks::kDaysOrYears, 6)}},
+      {"TXyearFreq", {Widened(masks::kDaysOrYears, 6)}},
+      // Up to a day of light between the bodies (the widest pairs reach five hours).
+      {"TXdelay", {Widened(masks::kDelaySeconds, 5)}},
       {"TXerr", {masks::kDelayError}},
       {"TXgd", {masks::kDelayDistance}},
       {"TXrad", {masks::kHorizonRadius}},
@@ -102,11 +104,13 @@ std::map<std::string, std::vector<std::string>> WidestReadOuts() {
 // their start, as a line edit does. The clock's day and year counts hold twelve whole
 // digits beside their captions in "Elapsed Time"; after an hour at the coarsest time
 // scale the days reach fifteen (6.25 x 10^14, while the thousand-year clock covers
-// them) and the years thirteen, which lose their last decimals.
+// them) and the years thirteen, which lose their last decimals. The gravity delay
+// shares its row with "Gravity Delay Details" and holds five whole digits.
 std::map<std::string, std::vector<std::string>> TextsThatShowTheirStart() {
   return {
       {"Laday", {Widened(masks::kDaysOrYears, 15)}},
       {"LaYears", {Widened(masks::kDaysOrYears, 13)}},
+      {"TXdelay", {Widened(masks::kDelaySeconds, 6)}},
   };
 }
 
@@ -243,14 +247,20 @@ TEST_F(ReadableText, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
   for (const auto& [name, texts] : TextsThatShowTheirStart()) {
     Control& c = program.sim.kvora.Ctl(name);
-    ASSERT_EQ(c.kind(), Kind::Label) << name;
     ShowEach(program.KvoraView(), c, texts, [&](QWidget& widget, const QString& text) {
+      ASSERT_TRUE(widget.isVisible()) << name;
       const QFont shown = widget.font();
       EXPECT_EQ(shown.pixelSize(), qtview::QtFont(c.GetFont()).pixelSize()) << name;
       EXPECT_EQ(StretchOf(shown), qtview::kNarrowestStretch) << name << ": as much as it can show";
       EXPECT_GT(WidestLine(shown, text), qtview::TextRoom(widget)) << name << " holds it: move it to the widest";
-      // A label cuts the end of a text aligned to its start.
-      EXPECT_TRUE(static_cast<QLabel&>(widget).alignment() & Qt::AlignLeft) << name;
+      if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
+        // A text box scrolls from the text's start, which it shows.
+        EXPECT_EQ(box->text(), text) << name;
+        EXPECT_EQ(box->cursorPosition(), 0) << name;
+      } else {
+        // A label cuts the end of a text aligned to its start.
+        EXPECT_TRUE(static_cast<QLabel&>(widget).alignment() & Qt::AlignLeft) << name;
+      }
     });
   }
 }

@@ -8,13 +8,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -43,6 +43,9 @@ int WidestLine(const QFont& font, const QString& text) {
     widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
   return widest;
 }
+
+// Text narrower than this, in percent of its width, no longer reads easily.
+constexpr int kReadableStretch = 85;
 
 int StretchOf(const QFont& font) { return font.stretch() == 0 ? 100 : font.stretch(); }
 
@@ -189,7 +192,7 @@ class ReadableText : public testing::Test {
     const QFont design = qtview::QtFont(c.GetFont());
     const std::string what = NameOf(c) + " \"" + text.toStdString() + "\" " + where;
     EXPECT_EQ(shown.pixelSize(), design.pixelSize()) << what;
-    EXPECT_GE(StretchOf(shown), 85) << what;
+    EXPECT_GE(StretchOf(shown), kReadableStretch) << what;
     EXPECT_LE(WidestLine(shown, text), qtview::TextRoom(widget))
         << what << ": cut at stretch " << StretchOf(shown) << " in " << widget.width() << " px";
     EXPECT_LE(QFontMetrics(shown).height(), LineRoom(widget)) << what << ": cut at the top or bottom";
@@ -251,6 +254,7 @@ TEST_F(ReadableText, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
       ASSERT_TRUE(widget.isVisible()) << name;
       const QFont shown = widget.font();
       EXPECT_EQ(shown.pixelSize(), qtview::QtFont(c.GetFont()).pixelSize()) << name;
+      EXPECT_GE(StretchOf(shown), kReadableStretch) << name;
       EXPECT_EQ(StretchOf(shown), qtview::kNarrowestStretch) << name << ": as much as it can show";
       EXPECT_GT(WidestLine(shown, text), qtview::TextRoom(widget)) << name << " holds it: move it to the widest";
       if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
@@ -289,7 +293,7 @@ TEST(TextFit, FittedFontKeepsTheSizeAndNarrowsOnlyAsFarAsNeeded) {
     const int width = QFontMetrics(fitted).horizontalAdvance(texts[0]);
     EXPECT_EQ(fitted.pixelSize(), design.pixelSize()) << c.room;
     EXPECT_EQ(fitted.family(), design.family()) << c.room;
-    EXPECT_GE(StretchOf(fitted), qtview::kNarrowestStretch) << c.room;
+    EXPECT_GE(StretchOf(fitted), kReadableStretch) << c.room;
     EXPECT_EQ(fitted == design, c.keepsDesign) << c.room;
     EXPECT_EQ(width <= c.room, c.fits) << c.room;
     if (!c.fits) {

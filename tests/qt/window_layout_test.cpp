@@ -1,4 +1,4 @@
-// The real main window in every state it can show: each shown control lies inside its
+// The real windows in every state they can show: each shown control lies inside its
 // container, and no two shown controls of one container cover each other, except where
 // the design stacks them on purpose.
 #include <gtest/gtest.h>

@@ -39,8 +39,8 @@ inline void ForEachWindowState(const std::function<void(qtview::Program&, const 
   run(50);
   look(program, "scenario 13 running");
   // Every panel a run can open: the spin rows, the details, the gravity delay and the
-  // special-relativity indicator. (Scenario 31 runs at a coarse time scale, which shows
-  // the thousand-year clock.)
+  // special-relativity indicator; and the user's time scale, which renames its check box.
+  // (Scenario 31 runs at a coarse time scale, which shows the thousand-year clock.)
   for (forms::Control* box : {&kvora.ChspinD, &kvora.Chdetails, &kvora.ChDist, &kvora.Cosmos(1), &kvora.Chuser})
     tick(*box);
   run(50);

@@ -152,7 +152,7 @@ int LineRoom(QWidget& widget) {
   return widget.contentsRect().height();
 }
 
-class ReadableText : public testing::Test {
+class WindowTextFit : public testing::Test {
  protected:
   // Every text the control may show: the one on show and the widest others.
   std::vector<std::string> TextsOf(const Control& c) const {
@@ -201,7 +201,7 @@ class ReadableText : public testing::Test {
   const std::map<std::string, std::vector<std::string>> widest_ = WidestReadOuts();
 };
 
-TEST_F(ReadableText, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) {
+TEST_F(WindowTextFit, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) {
   std::set<std::string> checked;
   auto checkView = [&](qtview::FormView& view, const std::string& where) {
     for (Control& c : view.Model().Controls()) {
@@ -243,7 +243,7 @@ TEST_F(ReadableText, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) 
     EXPECT_TRUE(checked.count(name) != 0) << name;
 }
 
-TEST_F(ReadableText, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
+TEST_F(WindowTextFit, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
   testing_support::FakeHost host;
   qtview::Program program(host);
   program.Start();

@@ -58,13 +58,9 @@ int TextRoom(const QWidget& widget) {
 
 QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
   const QStringList lines = LinesOf(texts);  // once, for every form of the font tried
-  const int width = WidestOf(QFontMetrics(design), lines);
-  if (width <= room) return design;
-  // Text narrows about in proportion to the stretch, give or take the rounding of its
-  // advances: start a little above that and step down to the first form that fits.
+  if (WidestOf(QFontMetrics(design), lines) <= room) return design;
   QFont font = design;
-  const int guess = room > 0 ? static_cast<int>(100LL * room / width) + 3 : 0;
-  for (int stretch = std::clamp(guess, kNarrowestStretch, 99); stretch >= kNarrowestStretch; --stretch) {
+  for (int stretch = 99; stretch >= kNarrowestStretch; --stretch) {
     font.setStretch(stretch);
     if (WidestOf(QFontMetrics(font), lines) <= room) return font;
   }

@@ -112,9 +112,13 @@ QFont TextFit::For(const forms::Control& control, const QString& text, const QWi
     needed_ = -1;
   }
   const int needed = WidthAtDesign(text);
-  if (needed != needed_) {
+  // A narrowed proportional face narrows each text a little differently, so a text as
+  // wide as the last at the design's width may still need a narrower form.
+  const bool narrowedProportional = needed > room_ && design_->fixedAdvance == 0;
+  if (needed != needed_ || (narrowedProportional && text != narrowedText_)) {
     needed_ = needed;
     fitted_ = needed <= room_ ? design_->font : FittedFont(design_->font, {text}, room_);
+    narrowedText_ = narrowedProportional ? text : QString();
   }
   return fitted_;
 }

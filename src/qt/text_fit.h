@@ -57,6 +57,7 @@ class TextFit {
   int room_ = -1;
   int needed_ = -1;  // the last text's WidthAtDesign
   QFont fitted_;
+  QString narrowedText_;  // the text fitted_ was narrowed for, in a proportional face
 };
 
 }  // namespace qtview

@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "engine/readout_formats.h"
+#include "forms/dispatcher.h"
+#include "forms/form.h"
 #include "forms/numbers.h"
 #include "qt/fonts.h"
 #include "qt/program.h"
@@ -305,6 +307,26 @@ TEST(TextFit, FittedFontKeepsTheSizeAndNarrowsOnlyAsFarAsNeeded) {
       wider.setStretch(StretchOf(fitted) + 1);
       EXPECT_GT(QFontMetrics(wider).horizontalAdvance(texts[0]), c.room) << c.room;
     }
+  }
+}
+
+// Each text of a narrowed proportional face narrows a little differently: the second
+// caption is as wide as the first at the design's width, but not once narrowed.
+TEST(TextFit, ATextAsWideAsTheLastStillFitsInANarrowedProportionalFace) {
+  forms::Dispatcher events;
+  forms::Form form{events, "Test"};
+  Control& caption = form.Add(Kind::Label, "Caption");
+  caption.SetFont({"MS Serif", 6.75, false});
+  const QFont design = qtview::QtFont(caption.GetFont());
+  const QString first = "Orbit years (last)", second = "Orbit years (avg)";
+  ASSERT_EQ(QFontMetrics(design).horizontalAdvance(first), QFontMetrics(design).horizontalAdvance(second));
+  QLabel label;
+  label.resize(QFontMetrics(design).horizontalAdvance(first) - 1, 15);  // 3 pixels short, with its clear ones
+  qtview::TextFit fit;
+  for (const QString& text : {first, second, first}) {
+    const QFont shown = fit.For(caption, text, label);
+    EXPECT_LT(StretchOf(shown), 100) << text.toStdString();
+    EXPECT_LE(QFontMetrics(shown).horizontalAdvance(text), qtview::TextRoom(label)) << text.toStdString();
   }
 }
 

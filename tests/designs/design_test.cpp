@@ -1,6 +1,7 @@
 // The two window designs: which controls exist under which names and indices, where
 // they lie, what the user sees at start, and the design values that other code reads
 // back at run time (the palette, the default ticks and selections, the timers).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,6 +20,8 @@ namespace {
 
 using forms::Control;
 using forms::Kind;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 constexpr double kClientWidth = 15360;
 constexpr double kClientHeight = 11520;
@@ -129,34 +132,23 @@ TEST_F(KvoraDesign, ControlArraysKeepTheDesignsIndices) {
   EXPECT_EQ(&kvora.LaLim(0), &kvora.Placeholder());
 }
 
-TEST_F(KvoraDesign, EverySingleControlMemberBindsToARealControl) {
-  // clang-format off
-  const std::vector<Control*> members = {
-      &kvora.Command1, &kvora.Command2, &kvora.Command3, &kvora.Command4, &kvora.Command5, &kvora.CDrepair,
-      &kvora.CDsr, &kvora.CHac, &kvora.CHfile, &kvora.CHran, &kvora.CHspinner, &kvora.ChDist, &kvora.ChHit,
-      &kvora.ChMinMax, &kvora.ChNum, &kvora.ChOrbit, &kvora.ChReset, &kvora.Chalt, &kvora.Chauto, &kvora.Chboo,
-      &kvora.Chdetails, &kvora.Chend, &kvora.Chender, &kvora.Chon, &kvora.ChspinD, &kvora.Chswitch, &kvora.Chuser,
-      &kvora.Fra12, &kvora.FraCosmo, &kvora.FraDist, &kvora.FraDrift, &kvora.FraMil, &kvora.FraSpin, &kvora.FraTi,
-      &kvora.FraTime, &kvora.FraYear, &kvora.Frame1, &kvora.Frame2, &kvora.Frame4, &kvora.Frame5, &kvora.FrameGD,
-      &kvora.FrameRing, &kvora.HSgrav, &kvora.ImMoon, &kvora.ImSun, &kvora.LVLV, &kvora.LaPush, &kvora.LaQd,
-      &kvora.LaQuart, &kvora.LaQy, &kvora.LaTT, &kvora.LaTime, &kvora.LaYears, &kvora.LaYonks, &kvora.Laadd,
-      &kvora.LabTab, &kvora.Label1, &kvora.Label2, &kvora.Label3, &kvora.Label7, &kvora.Label9, &kvora.Lablap,
-      &kvora.Laday, &kvora.Lamil, &kvora.Line1, &kvora.Qui, &kvora.Shark, &kvora.TXGspeed, &kvora.TXSpinTransfer,
-      &kvora.TXTOden, &kvora.TXapart, &kvora.TXblue, &kvora.TXbuf, &kvora.TXcalorb, &kvora.TXdark, &kvora.TXdayFreq,
-      &kvora.TXdelay, &kvora.TXdif, &kvora.TXender, &kvora.TXerr, &kvora.TXgreen, &kvora.TXitd, &kvora.TXiterations,
-      &kvora.TXlaps, &kvora.TXmax, &kvora.TXmin, &kvora.TXn, &kvora.TXora, &kvora.TXperOdif, &kvora.TXperdif,
-      &kvora.TXran, &kvora.TXschwarz, &kvora.TXswitch, &kvora.TXt, &kvora.TXwhite, &kvora.TXyearFreq, &kvora.TXyield,
-      &kvora.TXminors, &kvora.Text1, &kvora.Text3, &kvora.Text4, &kvora.Text5, &kvora.Text6, &kvora.Text7,
-      &kvora.Ti, &kvora.TiF, &kvora.Tr, &kvora.TxTmax, &kvora.TxTmin, &kvora.TxTyp,
+// A member bound to a name the design does not have stops the window as it is built, with
+// the window and the name: every test builds the windows, so a misspelt member fails them all.
+TEST(KvoraBinding, ANameTheDesignDoesNotHaveStopsTheWindow) {
+  struct Misspelt : designs::KvoraForm {
+    using KvoraForm::KvoraForm;
+    forms::Control& TXlpas = Ctl("TXlpas");
   };
-  // clang-format on
-  std::set<const Control*> distinct;
-  for (Control* c : members) {
-    EXPECT_NE(c, &kvora.Placeholder());
-    EXPECT_EQ(c->Index(), -1) << c->Name();
-    distinct.insert(c);
-  }
-  EXPECT_EQ(distinct.size(), members.size());
+  struct SingleAsArray : designs::KvoraForm {
+    using KvoraForm::KvoraForm;
+    forms::ControlArray& TXlaps = Arr("TXlaps");
+  };
+  forms::Dispatcher events;
+  EXPECT_THAT([&] { Misspelt form(events); },
+              ThrowsMessage<forms::UnknownControl>(StrEq("Kvora has no control named \"TXlpas\"")));
+  EXPECT_THAT([&] { SingleAsArray form(events); },
+              ThrowsMessage<forms::UnknownControl>(
+                  StrEq("Kvora has no control array named \"TXlaps\" (it is a single control)")));
 }
 
 TEST_F(KvoraDesign, PaletteColoursAreReadBackFromTheirControls) {
@@ -667,8 +659,6 @@ TEST(TuvoDesign, HoldsThePosterAndItsThreeButtons) {
   EXPECT_EQ(tuvo.BackColor, 0x000000u);
   EXPECT_EQ(tuvo.Controls().size(), 4u);
 
-  EXPECT_NE(&tuvo.Picture1, &tuvo.Placeholder());
-  EXPECT_NE(&tuvo.Command1, &tuvo.Placeholder());
   EXPECT_EQ(tuvo.Command2.Count(), 2);
   EXPECT_EQ(tuvo.Picture1.kind(), Kind::PictureBox);
   EXPECT_EQ(tuvo.Picture1.Picture(), "poster");

@@ -15,6 +15,7 @@
 #include "designs/tuvo_form.h"
 #include "forms/dispatcher.h"
 #include "designs/site_address.h"
+#include "scenarios/scenario_table.h"
 
 namespace {
 
@@ -231,9 +232,11 @@ TEST_F(KvoraDesign, ScenarioButtonsStandInAColumnAndARow) {
       EXPECT_EQ(b.Left(), 2580 + 480 * (k - 18)) << k;
       EXPECT_EQ(b.Top(), 8520) << k;
     }
-    const forms::Color back = k == 0 ? 0xC0DD80 : k <= 33 ? 0xE0C080 : k <= 35 ? 0xFFFFFF : 0x808080;
+    // Every button with a scenario is shown in the scenario colour; the spare ones are hidden.
+    const int count = scenarios::ScenarioCount();
+    const forms::Color back = k == 0 ? 0xC0DD80 : k <= count ? 0xE0C080 : k <= 35 ? 0xFFFFFF : 0x808080;
     EXPECT_EQ(b.BackColor(), back) << k;
-    EXPECT_EQ(b.Visible(), k >= 1 && k <= 33) << k;
+    EXPECT_EQ(b.Visible(), k >= 1 && k <= count) << k;
   }
   EXPECT_EQ(kvora.CDp(0).ToolTipText(), "Perfect Binary");
 }
@@ -376,7 +379,7 @@ TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
                                   "LaChirp(1)",
                                   // lying over the "Time Scale" panel
                                   "Chuser", "ChReset", "Chender", "TXender"};
-  for (int k = 1; k <= 33; ++k) window.insert("CDp(" + std::to_string(k) + ")");
+  for (int k = 1; k <= scenarios::ScenarioCount(); ++k) window.insert("CDp(" + std::to_string(k) + ")");
   EXPECT_EQ(ShownIn(nullptr), window);
 
   EXPECT_EQ(ShownIn(&kvora.FraSpin), (std::set<std::string>{"Label3", "Cosmos(0)", "Cosmos(1)", "Cosmos(3)", "LVLV",

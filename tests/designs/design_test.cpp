@@ -398,18 +398,19 @@ TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
 
 TEST_F(KvoraDesign, ControlsThatNothingEverShowsAreHidden) {
   std::vector<const Control*> never = {
-      &kvora.CDp(0),     &kvora.CDp(34),    &kvora.CDp(35),      &kvora.CDp(36),        &kvora.CDp(37),
-      &kvora.Command2,   &kvora.Optime(18), &kvora.LaDrift(0),   &kvora.TXran,          &kvora.CHran,
-      &kvora.TXn,        &kvora.TXg(0),     &kvora.TXg(1),       &kvora.TXw(0),         &kvora.TXw(1),
-      &kvora.Text7,      &kvora.La(8),      &kvora.La(15),       &kvora.La(16),         &kvora.TxTyp,
-      &kvora.TXora,      &kvora.TXblue,     &kvora.TXgreen,      &kvora.TXwhite,        &kvora.ImSun,
-      &kvora.Cosmos(2),  &kvora.Cosmos(4),  &kvora.Cosmos(5),    &kvora.LaCosmo(2),     &kvora.LaCosmo(4),
-      &kvora.LaCosmo(5), &kvora.TXdark,     &kvora.TXyield,      &kvora.TXSpinTransfer, &kvora.CHspinner,
-      &kvora.CDwww(3),   &kvora.LaPush,     &kvora.OptBodies(0), &kvora.OptBodies(1),   &kvora.TXminors,
-      &kvora.Text1,      &kvora.Text4,      &kvora.Text5,        &kvora.TXg(2),         &kvora.TXschwarz,
-      &kvora.La(2),      &kvora.La(4),      &kvora.La(6),        &kvora.La(17),         &kvora.Label5(7),
-      &kvora.Label5(8),
+      &kvora.CDp(0),     &kvora.Command2,   &kvora.Optime(18), &kvora.LaDrift(0),   &kvora.TXran,
+      &kvora.CHran,      &kvora.TXn,        &kvora.TXg(0),     &kvora.TXg(1),       &kvora.TXw(0),
+      &kvora.TXw(1),     &kvora.Text7,      &kvora.La(8),      &kvora.La(15),       &kvora.La(16),
+      &kvora.TxTyp,      &kvora.TXora,      &kvora.TXblue,     &kvora.TXgreen,      &kvora.TXwhite,
+      &kvora.ImSun,      &kvora.Cosmos(2),  &kvora.Cosmos(4),  &kvora.Cosmos(5),    &kvora.LaCosmo(2),
+      &kvora.LaCosmo(4), &kvora.LaCosmo(5), &kvora.TXdark,     &kvora.TXyield,      &kvora.TXSpinTransfer,
+      &kvora.CHspinner,  &kvora.CDwww(3),   &kvora.LaPush,     &kvora.OptBodies(0), &kvora.OptBodies(1),
+      &kvora.TXminors,   &kvora.Text1,      &kvora.Text4,      &kvora.Text5,        &kvora.TXg(2),
+      &kvora.TXschwarz,  &kvora.La(2),      &kvora.La(4),      &kvora.La(6),        &kvora.La(17),
+      &kvora.Label5(7),  &kvora.Label5(8),
   };
+  // The spare scenario buttons.
+  for (int k = scenarios::ScenarioCount() + 1; k < scenarios::kScenarioButtons; ++k) never.push_back(&kvora.CDp(k));
   for (const Control* c : never) EXPECT_FALSE(Shown(*c)) << Id(*c);
   // The spin rows are hidden until "Spin Data"; the three rows above them are not.
   for (int i : {2, 3, 4, 6, 11, 12, 13, 14, 15}) EXPECT_FALSE(kvora.Label5(i).Visible()) << i;

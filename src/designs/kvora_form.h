@@ -151,7 +151,7 @@ class KvoraForm : public KvoraDesigned {
   forms::Control& Label9 = Ctl("Label9");      // "Velocity of Gravity: (1=lightspeed)"
   forms::Control& TXGspeed = Ctl("TXGspeed");  // speed of gravity, in speeds of light
   forms::Control& HSgrav = Ctl("HSgrav");      // scroll bar for the speed of gravity
-  forms::Control& TXbuf = Ctl("TXbuf");        // "Gravity Velocity Buffer" notice / history row
+  forms::Control& TXbuf = Ctl("TXbuf");        // "Buffering" while the history is too short; the notice after its wrap
 
   // --- "Body Data" frame (left column), shown from the first run --------------------
   forms::Control& FrameRing = Ctl("FrameRing");       // the "Body Data" frame

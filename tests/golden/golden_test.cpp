@@ -63,7 +63,7 @@ TEST_P(GoldenRun, MatchesItsGolden) {
   const Golden g = GetParam();
   if (!g.title && !golden::Rewriting()) {
     FAIL() << "Scenario " << g.scenario << " has no golden file " << QEB_GOLDEN_DIR << "/" << Name(g.scenario)
-           << ".txt. Write it with: " << golden::RewriteCommand();
+           << ".txt (or its first line names no run). Write it with: " << golden::RewriteCommand();
   }
   const golden::Outcome got =
       g.title ? golden::Run(g.scenario, g.title->steps) : golden::Run(g.scenario, kNewGoldenSteps, kNewGoldenOrbits);

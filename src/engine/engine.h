@@ -96,7 +96,7 @@ class Engine {
   void RecordDelayHistory();
   bool MoveBodies();
   bool ShowBodyReadouts(int16_t b);
-  double ShedMassToCentre(int16_t& i, double& a, double& b);
+  double ShedMassToCentre(int16_t i, double totalSpeed);
   bool ApplyForces(StepLocals& step);
   Pull PullOfPair(int16_t i, int16_t j, const StepLocals& step, PairPull& pull);
   double BodyRadius(int16_t slot);

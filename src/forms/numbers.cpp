@@ -285,12 +285,6 @@ std::optional<int16_t> TextToInt16(std::string_view text) {
   return ToInt16(*value);
 }
 
-std::optional<int32_t> TextToInt32(std::string_view text) {
-  const auto value = TextToDouble(text);
-  if (!value) return std::nullopt;
-  return ToInt32(*value);
-}
-
 std::optional<int16_t> ToInt16(double value) { return ToInteger<int16_t>(value); }
 std::optional<int32_t> ToInt32(double value) { return ToInteger<int32_t>(value); }
 

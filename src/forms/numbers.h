@@ -27,7 +27,6 @@ std::optional<double> LeadingNumber(std::string_view text);
 // the form above; anything else, or a number too large for a double, is std::nullopt.
 std::optional<double> TextToDouble(std::string_view text);
 std::optional<int16_t> TextToInt16(std::string_view text);  // rounds half to even
-std::optional<int32_t> TextToInt32(std::string_view text);  // rounds half to even
 
 // Number to integer, rounding half to even, with range check (nullopt when out of range
 // or not finite). 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.

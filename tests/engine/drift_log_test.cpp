@@ -155,29 +155,36 @@ TEST_F(DriftLog, BlankingKeepsTheWidthAndThePoint) {
     std::string blanked;
   };
   // Unsigned: the distance columns.
-  for (const Case& c : {Case{"  00000000000100.00000000000000", Column(13, "100.", 14)},
-                        Case{"  00000000000000.25000000000000", Column(16, ".25", 12)},
-                        Case{"  00000000000000.00000000000000", Column(16, ".", 14)},
-                        Case{"  00000000000001.00000000000001", Column(15, "1.00000000000001", 0)}}) {
-    sim.state.MiKmText = c.text;
-    sim.engine.BlankMinKmZeros();
-    EXPECT_EQ(sim.state.MiKmZap, c.blanked);
-    sim.state.MaKmText = c.text;
-    sim.engine.BlankMaxKmZeros();
-    EXPECT_EQ(sim.state.MaKmZap, c.blanked);
-  }
+  const std::vector<Case> distances = {{"  00000000000100.00000000000000", Column(13, "100.", 14)},
+                                       {"  00000000000000.25000000000000", Column(16, ".25", 12)},
+                                       {"  00000000000000.00000000000000", Column(16, ".", 14)},
+                                       {"  00000000000001.00000000000001", Column(15, "1.00000000000001", 0)}};
   // Signed: the drift columns get "+", "-" or "0" and one character more.
-  for (const Case& c : {Case{" 00000000000000.00000000000000", Column(15, "0.", 14)},
-                        Case{" 00000000000000.50000000000000", Column(15, "+.5", 13)},
-                        Case{"-00000000000000.50000000000000", Column(15, "-.5", 13)},
-                        Case{" 00000000000042.00000000000000", Column(13, "+42.", 14)}}) {
-    sim.state.MiDiText = c.text;
-    sim.engine.BlankMinDriftZeros();
-    EXPECT_EQ(sim.state.MiDiZap, c.blanked);
-    sim.state.MaDiText = c.text;
-    sim.engine.BlankMaxDriftZeros();
-    EXPECT_EQ(sim.state.MaDiZap, c.blanked);
-    EXPECT_EQ(sim.state.MaDiZap.size(), 31u);
+  const std::vector<Case> drifts = {{" 00000000000000.00000000000000", Column(15, "0.", 14)},
+                                    {" 00000000000000.50000000000000", Column(15, "+.5", 13)},
+                                    {"-00000000000000.50000000000000", Column(15, "-.5", 13)},
+                                    {" 00000000000042.00000000000000", Column(13, "+42.", 14)}};
+  // The minimum and the maximum of each column are blanked alike.
+  struct BlankedColumn {
+    const char* name;
+    std::string state::ModQeb::*text;
+    std::string state::ModQeb::*blanked;
+    void (engine::Engine::*blank)();
+    const std::vector<Case>& cases;
+  };
+  const BlankedColumn columns[] = {
+      {"min km", &state::ModQeb::MiKmText, &state::ModQeb::MiKmZap, &engine::Engine::BlankMinKmZeros, distances},
+      {"max km", &state::ModQeb::MaKmText, &state::ModQeb::MaKmZap, &engine::Engine::BlankMaxKmZeros, distances},
+      {"min drift", &state::ModQeb::MiDiText, &state::ModQeb::MiDiZap, &engine::Engine::BlankMinDriftZeros, drifts},
+      {"max drift", &state::ModQeb::MaDiText, &state::ModQeb::MaDiZap, &engine::Engine::BlankMaxDriftZeros, drifts},
+  };
+  for (const BlankedColumn& column : columns) {
+    for (const Case& c : column.cases) {
+      SCOPED_TRACE(std::string(column.name) + " " + c.text);
+      sim.state.*column.text = c.text;
+      (sim.engine.*column.blank)();
+      EXPECT_EQ(sim.state.*column.blanked, c.blanked);
+    }
   }
 }
 

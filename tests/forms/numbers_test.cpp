@@ -358,9 +358,6 @@ TEST(TextToInteger, StrictTextThenRoundingHalfToEvenAndRangeCheck) {
   EXPECT_EQ(TextToInt16("32768"), std::nullopt);
   EXPECT_EQ(TextToInt16("abc"), std::nullopt);
   EXPECT_EQ(TextToInt16("7x"), std::nullopt);
-  EXPECT_EQ(TextToInt32("40000"), int32_t{40000});
-  EXPECT_EQ(TextToInt32("2147483648"), std::nullopt);
-  EXPECT_EQ(TextToInt32(""), std::nullopt);
 }
 
 // ---------------------------------------------------------------- number conversions

@@ -5,7 +5,12 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "bench_pairs.h"
 #include "qt/program.h"
@@ -34,18 +39,37 @@ void BM_Frame(benchmark::State& state, int scenario) {
   }
 }
 
-}  // namespace
+// With --frames=N each runs exactly N frames from the scenario's start, so that counts
+// of instructions (valgrind --tool=callgrind) compare the same frames of two builds.
+void RegisterFrames(int frames) {
+  for (int scenario : {1, 6, 13, 25}) {
+    auto* bench = benchmark::RegisterBenchmark(("BM_Frame/scenario" + std::to_string(scenario)).c_str(),
+                                               [scenario](benchmark::State& state) { BM_Frame(state, scenario); });
+    bench->ArgName("steps")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+    if (frames > 0) bench->Iterations(frames);
+  }
+}
 
-BENCHMARK_CAPTURE(BM_Frame, scenario1, 1)->ArgName("steps")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Frame, scenario6, 6)->ArgName("steps")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Frame, scenario13, 13)->ArgName("steps")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Frame, scenario25, 25)->ArgName("steps")->Arg(1)->Arg(16)->Unit(benchmark::kMicrosecond);
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setQuitOnLastWindowClosed(false);
+  int frames = 0;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("--frames=")) {
+      frames = std::max(0, std::atoi(argv[i] + 9));
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  argc = static_cast<int>(args.size());
+  argv = args.data();
+  RegisterFrames(frames);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

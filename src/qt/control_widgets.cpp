@@ -33,12 +33,12 @@ class BarProportions : public QProxyStyle {
 }  // namespace
 
 void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight) {
-  p.setPen(topLeft);
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(bottomRight);
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  // Rows and columns of whole pixels, which cover their device pixels at any scale (a
+  // line's pen would be centred on the pixels' edges there and miss the outermost).
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 ModelScrollBar::ModelScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {

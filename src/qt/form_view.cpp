@@ -155,9 +155,11 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
   Control* c = &control;
   switch (control.kind()) {
     case Kind::Label: {
-      auto* label = new ModelLabel(parent);
-      // A label of fixed size breaks its text into lines within its width.
-      label->setWordWrap(true);
+      auto* label = new ModelLabel(parent, canvas_ != nullptr && control.Container() == nullptr);
+      // A label of fixed size breaks its text into lines within its width. A one-line
+      // label is fitted to its width instead (text_fit.h), which spares each of its
+      // paints the search for places to break the line.
+      label->setWordWrap(!FitsItsText(control));
       return label;
     }
     case Kind::TextBox: {
@@ -283,7 +285,7 @@ void FormView::Apply(Control& control) {
       if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
       ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
       ShowFont(label, shown.fit.For(control, text, *label));
-      label->ShowText(text);  // in its fitted font and alignment, which it is laid out for
+      label->ShowText(text);
       break;
     }
     case Kind::TextBox: {
@@ -291,13 +293,13 @@ void FormView::Apply(Control& control) {
       const QString text = ToQString(control.Text());
       const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignVCenter;
       if (box->alignment() != align) box->setAlignment(align);
-      box->SetLocked(control.Locked());
-      box->SetBorder(control.Border());
+      if (box->isReadOnly() != control.Locked()) box->setReadOnly(control.Locked());
+      if (box->hasFrame() != control.Border()) box->setFrame(control.Border());
       // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
       shown.limit->SetLimit(std::max(0, control.MaxLength()));
       ShowColours(control, shown, QPalette::Text, QPalette::Base);
       ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
-      box->ShowText(text);                                // in its fitted font, which it is laid out in
+      box->ShowText(text);
       break;
     }
     case Kind::CheckBox: {
@@ -385,10 +387,20 @@ void FormView::Apply(Control& control) {
   }
 }
 
-void FormView::Mirror() {
+void FormView::Mirror(bool holdTexts) {
   syncing_ = true;
   form_.TakeChanged(changed_);
-  for (Control* control : changed_) Apply(*control);
+  for (Control* control : changed_) {
+    if (holdTexts && HasText(control->kind())) {
+      heldTexts_.push_back(control);
+    } else {
+      Apply(*control);
+    }
+  }
+  if (!holdTexts) {
+    for (Control* control : heldTexts_) Apply(*control);
+    heldTexts_.clear();
+  }
   if (canvas_ != nullptr) canvas_->Refresh();
   if (form_.WindowChanged()) {
     form_.ClearWindowChanged();

@@ -46,7 +46,9 @@ class FormView : public QWidget {
   Canvas* GetCanvas() const { return canvas_; }
 
   // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
-  void Mirror();
+  // With holdTexts, labels and text boxes that changed are left as they show until the
+  // next Mirror without it; everything else, the canvas above all, comes now.
+  void Mirror(bool holdTexts = false);
 
   // Runs after every user event the view delivers; by default the view mirrors itself.
   void SetAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
@@ -96,7 +98,8 @@ class FormView : public QWidget {
   Canvas* canvas_ = nullptr;
   std::unordered_map<const forms::Control*, Shown> shown_;
   std::unordered_map<const QObject*, forms::Control*> controlOf_;
-  std::vector<forms::Control*> changed_;  // kept from frame to frame for its room
+  std::vector<forms::Control*> changed_;    // kept from frame to frame for its room
+  std::vector<forms::Control*> heldTexts_;  // changed labels and text boxes not shown yet
   std::function<void()> afterInput_;
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click

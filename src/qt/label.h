@@ -1,67 +1,59 @@
 #pragma once
-// A label. A label lays its text out again at every paint, and the program rewrites
-// some labels (the clock, the day count) at every frame, while others (a scenario's
-// description) lie over the orbits and are painted again whenever a dot under them
-// changes. A label keeps its text laid out instead, as QLabel would lay it out, and
-// paints it where QLabel would; a text it cannot lay out so, and every text while an
-// assistive tool listens, is QLabel's own.
+// A label: QLabel, which holds, shows and gives assistive tools the text. A transparent
+// label over the drawing surface is painted again whenever a dot under it changes, and
+// QLabel lays its text out anew at every paint. Such a label keeps a picture of what
+// QLabel paints of it, taken when the label is shown or given a text, and paints that;
+// while the picture is not of the label as it looks now, QLabel paints the label.
 #include <QEvent>
+#include <QFont>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QResizeEvent>
+#include <QPixmap>
+#include <QShowEvent>
+#include <QSize>
 #include <QString>
-#include <QTextLayout>
+#include <QStyle>
 #include <QWidget>
-#include <optional>
-
-#include "qt/held_line.h"
-#include "qt/shown_glyphs.h"
 
 namespace qtview {
 
 class ModelLabel : public QLabel {
  public:
-  explicit ModelLabel(QWidget* parent);
+  // overSurface: the label lies over the drawing surface.
+  ModelLabel(QWidget* parent, bool overSurface);
 
-  // Shows a text written by the program.
+  // Shows a text written by the program, in the font, colours and alignment set before.
   void ShowText(const QString& text);
-  // The text on show.
-  QString ShownText() const { return held_ ? heldText_ : text(); }
-  // Whether the label holds its text apart from QLabel's (for tests).
-  bool HoldsText() const { return held_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  // Whether the label may hold the text: plain left-to-right lines in an enabled label
-  // without frame, margin or indent.
-  bool MayHold(const QString& text) const;
-  // The held text is laid out when it is first painted: a label never shown (the exit
-  // window's, say) never lays its text out. Returns the box in which a held line
-  // changed from the last one laid out, when known.
-  std::optional<QRect> LayOut();
-  void ForgetLayout();
-  // Lays a text of several lines, or one too wide for the label, out in lines.
-  void LayOutLines(const QString& text);
-  // Hands the text to QLabel, which shows it from now on.
-  void Release(const QString& text);
-  // Lays the held text out again, or hands it over when the label may hold it no more.
-  void Recheck();
-  // Where a line of the given advance starts across the contents.
-  qreal LineStart(qreal advance) const;
-  // Where the held line is drawn.
-  QPointF LineTopLeft() const;
+  // What QLabel's picture of the label depends on.
+  struct Look {
+    QString text;
+    QFont font;
+    qint64 palette = 0;  // QPalette::cacheKey
+    Qt::Alignment alignment;
+    bool wordWrap = false;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    const QStyle* style = nullptr;
+    QSize size;
+    qreal scale = 0;
+    bool enabled = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look LookNow() const;
+  bool KeepsPicture() const { return overSurface_ && !autoFillBackground(); }
+  // Takes the picture anew if the label looks otherwise now. Not while a paint is on:
+  // QLabel's paint of the picture would take over the window's painter.
+  void TakePicture();
 
-  bool held_ = false;
-  bool laidOut_ = false;    // of the held text
-  bool rewritten_ = false;  // the held text replaced another held text
-  QString heldText_;
-  HeldLine line_;                     // a held line that fits, laid out in the label's font
-  ShownGlyphs shown_;                 // line_ as laid out, glyph by glyph
-  std::optional<QTextLayout> lines_;  // any other held text
+  const bool overSurface_;
+  Look look_;            // of the picture
+  QPixmap picture_;      // QLabel's paint of the label, on a transparent ground
+  bool taking_ = false;  // the picture
 };
 
 }  // namespace qtview

@@ -77,10 +77,7 @@ void Program::End() {
 
 void Program::AfterInput() {
   if (ended_) return;
-  timers_->Sync();
-  // The exit window first, so that when it replaces the main window one is always shown.
-  tuvoView_->Mirror();
-  kvoraView_->Mirror();
+  ShowModel(false);
 }
 
 void Program::Frame() {
@@ -89,7 +86,19 @@ void Program::Frame() {
   sinceFrame_.start();
   // The clock's next frame is a whole frame from this one.
   if (frameClock_.isActive()) frameClock_.start();
-  AfterInput();
+  // Laying out and painting texts costs more than the rest of a frame, and a number
+  // rewritten at every step cannot be read any faster; the dots come every frame. At
+  // 60 frames a second the texts still come 30 times a second, and once the run stops
+  // (a pause, its end) every frame shows them all.
+  textsHeld_ = sim.kvora.Ti.Enabled() && !textsHeld_;
+  ShowModel(textsHeld_);
+}
+
+void Program::ShowModel(bool holdTexts) {
+  timers_->Sync();
+  // The exit window first, so that when it replaces the main window one is always shown.
+  tuvoView_->Mirror(holdTexts);
+  kvoraView_->Mirror(holdTexts);
 }
 
 void Program::FrameIfNearlyDue() {

@@ -34,7 +34,8 @@ class Program {
 
   // After a user event: timers follow the model and the windows show its state at once.
   void AfterInput();
-  // One screen frame: the windows catch up with whatever the timers changed.
+  // One screen frame: the windows catch up with whatever the timers changed. While a
+  // run goes on, the labels and text boxes the steps rewrite catch up every other frame.
   void Frame();
   // After a timer's wake-up: the frame, when one is nearly due, comes now rather than
   // at a wake-up of its own.
@@ -42,6 +43,8 @@ class Program {
   int64_t Frames() const { return frames_; }
 
  private:
+  void ShowModel(bool holdTexts);
+
   forms::Host& host_;
   std::unique_ptr<FormView> kvoraView_;
   std::unique_ptr<FormView> tuvoView_;
@@ -49,6 +52,7 @@ class Program {
   QTimer frameClock_;  // a frame when no timer brought one
   QElapsedTimer sinceFrame_;
   int64_t frames_ = 0;
+  bool textsHeld_ = false;  // by the last frame
   bool ended_ = false;
 };
 

@@ -27,7 +27,8 @@ void RunStretch(const std::shared_ptr<StepsToRun>& run) {
   sim::Simulator& sim = program.sim;
   for (int64_t n = 0; n < kStepsPerTurn; ++n) {
     if (run->ran >= run->wanted || !sim.Tick(sim.kvora.Ti)) {
-      program.Frame();
+      // Every text as the last step left it, also those a running frame holds back.
+      program.AfterInput();
       program.Timers().Hold(false);
       run->done(run->ran);
       return;

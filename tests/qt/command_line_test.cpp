@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
@@ -191,7 +192,8 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
     const QImage picture(dir.filePath("picture.png"));
     EXPECT_EQ(!picture.isNull(), r.picture);
     if (r.picture) {
-      EXPECT_EQ(picture.size(), QSize(1024, 768));
+      // In the screen's pixels, at the scale factor the program shares with the test.
+      EXPECT_EQ(picture.size(), QSize(1024, 768) * qApp->devicePixelRatio());
     }
   }
 }

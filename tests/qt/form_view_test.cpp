@@ -24,7 +24,6 @@
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
 #include "qt/form_view.h"
-#include "qt/label.h"
 
 namespace {
 
@@ -438,12 +437,12 @@ TEST_F(HandBuiltForm, MirrorTouchesOnlyControlsThatChanged) {
   b.SetCaption("b");
   Show();
   // Mark the widget of B so a rewrite would show.
-  Widget<qtview::ModelLabel>(b)->ShowText("untouched");
+  Widget<QLabel>(b)->setText("untouched");
   a.SetCaption("a2");
-  EXPECT_EQ(Widget<qtview::ModelLabel>(a)->ShownText(), "a");  // nothing shows before the view mirrors
+  EXPECT_EQ(Widget<QLabel>(a)->text(), "a");  // nothing shows before the view mirrors
   view->Mirror();
-  EXPECT_EQ(Widget<qtview::ModelLabel>(a)->ShownText(), "a2");
-  EXPECT_EQ(Widget<qtview::ModelLabel>(b)->ShownText(), "untouched");
+  EXPECT_EQ(Widget<QLabel>(a)->text(), "a2");
+  EXPECT_EQ(Widget<QLabel>(b)->text(), "untouched");
 }
 
 TEST_F(HandBuiltForm, PropertiesFollowTheModel) {

@@ -19,6 +19,10 @@ inline QImage OnScreen(QWidget& widget) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
   }
+  // At a scale factor above 1 the offscreen platform gives only the top left of a
+  // window's pixels (as many of the screen's pixels as the window has of its own);
+  // there the widget is painted anew.
+  if (widget.devicePixelRatio() != 1) return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRect place(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
   const QImage window = widget.screen()->grabWindow(widget.window()->winId()).toImage();
   return window.copy(place).convertToFormat(QImage::Format_RGB32);

@@ -17,7 +17,6 @@
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
-#include "qt/label.h"
 #include "qt/program.h"
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
@@ -84,9 +83,9 @@ TEST_F(ProgramWindow, StartViewShowsWhatTheDesignShows) {
   auto* title = dynamic_cast<QLabel*>(WidgetOf(kvora.ImMoon));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->pixmap().size(), QSize(650, 440));
-  auto* hint = dynamic_cast<qtview::ModelLabel*>(WidgetOf(kvora.LaChirp(0)));
+  auto* hint = dynamic_cast<QLabel*>(WidgetOf(kvora.LaChirp(0)));
   ASSERT_NE(hint, nullptr);
-  EXPECT_TRUE(hint->ShownText().startsWith("Select Solar System option"));
+  EXPECT_TRUE(hint->text().startsWith("Select Solar System option"));
   // The hint lies over the title picture.
   EXPECT_GT(hint->parentWidget()->children().indexOf(hint), title->parentWidget()->children().indexOf(title));
 }
@@ -146,6 +145,9 @@ TEST_F(ProgramWindow, RunningScenariosOnScreenLookAsAWholeRepaint) {
     program.sim.Click(kvora.CDp(scenario));
     for (int frame = 0; frame < 12; ++frame) {
       for (int step = 0; step < 1 + frame % 3 * 7; ++step) program.sim.Tick(kvora.Ti);
+      // The second frame brings any texts the first held back, before the frame clock
+      // would while the screen is looked at.
+      program.Frame();
       program.Frame();
       const QImage shown = testing_support::OnScreen(window);
       // Each widget anew: an update of the window alone leaves its opaque children be.
@@ -153,6 +155,49 @@ TEST_F(ProgramWindow, RunningScenariosOnScreenLookAsAWholeRepaint) {
       ASSERT_TRUE(shown == testing_support::OnScreen(window)) << "scenario " << scenario << " frame " << frame;
     }
   }
+}
+
+// While a run goes on, the read-outs the steps rewrite come every other frame and the
+// dots every frame; a pause shows every text at once, and so does any frame after the
+// run has stopped.
+TEST_F(ProgramWindow, RunningTextsComeEveryOtherFrameAndAllOnceTheRunStops) {
+  program.Timers().StopAll();
+  program.sim.Click(kvora.CDp(1));
+  program.AfterInput();
+  auto* steps = dynamic_cast<QLineEdit*>(WidgetOf(kvora.TXiterations));
+  ASSERT_NE(steps, nullptr);
+  const QImage& canvas = program.KvoraView().GetCanvas()->Image();
+  int current = 0;
+  std::string before = kvora.TXiterations.Text();
+  for (int frame = 0; frame < 6; ++frame) {
+    program.sim.Tick(kvora.Ti);
+    kvora.surface.PSet(600 * 15, (500 + frame) * 15, 0xFF4000);
+    program.Frame();
+    const std::string shown = steps->text().toStdString();
+    // The text of this step or, at the latest, of the one before.
+    EXPECT_TRUE(shown == kvora.TXiterations.Text() || shown == before) << frame;
+    current += shown == kvora.TXiterations.Text();
+    before = kvora.TXiterations.Text();
+    EXPECT_EQ(canvas.pixelColor(600, 500 + frame), QColor(0xFF, 0x40, 0x00)) << frame;
+  }
+  EXPECT_EQ(current, 3);
+  // Paused by the user at a frame that held the texts back.
+  for (int frame = 0; frame < 2 && steps->text().toStdString() == kvora.TXiterations.Text(); ++frame) {
+    program.sim.Tick(kvora.Ti);
+    program.Frame();
+  }
+  ASSERT_NE(steps->text().toStdString(), kvora.TXiterations.Text());
+  QTest::mouseClick(WidgetOf(kvora.Command5), Qt::LeftButton);
+  EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text());
+  // The run stopped by the model, not the user: the next frame shows every text.
+  QTest::mouseClick(WidgetOf(kvora.Command5), Qt::LeftButton);  // resumes
+  ASSERT_TRUE(kvora.Ti.Enabled());
+  program.sim.Tick(kvora.Ti);
+  program.Frame();
+  program.sim.Tick(kvora.Ti);
+  kvora.Ti.SetEnabled(false);
+  program.Frame();
+  EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text());
 }
 
 TEST_F(ProgramWindow, TimersFollowTheDesign) {
@@ -202,10 +247,11 @@ TEST_F(ProgramWindow, HiddenMainWindowKeepsItsTimersAndTheExitWindowIsCentred) {
   EXPECT_TRUE(exit.isVisible());
   EXPECT_EQ(exit.size(), QSize(445, 656));
   EXPECT_EQ(exit.windowTitle(), "Form1");
-  // Centred across; down, centred too unless the screen is too low for it (the
-  // offscreen screen is), and then its top stays on the screen.
+  // Centred each way, unless the screen is too small for it that way (the offscreen
+  // screen is too low, and at a scale factor of 2 too narrow as well), and then its
+  // top left stays on the screen.
   const QRect screen = exit.screen()->geometry();
-  EXPECT_EQ(exit.x(), screen.left() + (screen.width() - 445) / 2);
+  EXPECT_EQ(exit.x(), std::max(screen.left(), screen.left() + (screen.width() - 445) / 2));
   EXPECT_EQ(exit.y(), std::max(screen.top(), screen.top() + (screen.height() - 656) / 2));
   EXPECT_TRUE(program.Timers().TimerOf(kvora.Tr)->isActive());
   // Closing the exit window by the window system ends the program.
@@ -349,9 +395,9 @@ std::vector<InkBand> InkBands(const QImage& image) {
 TEST_F(ProgramWindow, ScenarioDescriptionBreaksIntoItsLines) {
   QTest::mouseClick(WidgetOf(kvora.CDp(31)), Qt::LeftButton);
   program.Frame();
-  auto* description = dynamic_cast<qtview::ModelLabel*>(WidgetOf(kvora.LaChirp(0)));
+  auto* description = dynamic_cast<QLabel*>(WidgetOf(kvora.LaChirp(0)));
   ASSERT_NE(description, nullptr);
-  EXPECT_EQ(description->ShownText().split('\n'),
+  EXPECT_EQ(description->text().split('\n'),
             (QStringList{"Tolvan Theory's Critical Density - static Universe:",
                          "2 gas clouds each 1 ton. Density = 5*10^-17 kg/km^3. ",
                          "How long before contact due to gravity? ", "(Details in 'Tolvan Theory' article)"}));

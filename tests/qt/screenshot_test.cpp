@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -72,11 +73,16 @@ TEST_F(ScriptedRun, ThePictureIsTheWholeWindowAsItShows) {
   qtview::LoadScenario(program, 1, std::nullopt);
   Run(300);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ran.has_value(); }, 120000));
+  // The window shows the values of the step the run stands at.
+  auto* steps = qobject_cast<QLineEdit*>(program.KvoraView().WidgetOf(kvora.TXiterations));
+  ASSERT_NE(steps, nullptr);
+  EXPECT_EQ(steps->text().toStdString(), "300");
   QTemporaryDir dir;
   const QString file = dir.filePath("window.png");
   ASSERT_TRUE(qtview::WriteScreenshot(program, file));
   QImage picture(file);
-  ASSERT_EQ(picture.size(), QSize(1024, 768));
+  // In the screen's own pixels: at a scale factor of 2, each way twice the window's size.
+  ASSERT_EQ(picture.size(), QSize(1024, 768) * program.KvoraView().devicePixelRatio());
   EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
             program.KvoraView().grab().toImage().convertToFormat(QImage::Format_RGB32));
   EXPECT_FALSE(qtview::WriteScreenshot(program, dir.filePath("no/such/folder/window.png")));

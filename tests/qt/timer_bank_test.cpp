@@ -97,11 +97,13 @@ TEST_F(Timers, AHandlerThatDisablesItsTimerStopsIt) {
     ++runs;
     ti.SetEnabled(false);
   };
+  tr.SetEnabled(false);  // only the step timer's events count
   StartStepTimer();
   nowNs += 40 * kNsPerMs;
   ASSERT_TRUE(QTest::qWaitFor([&] { return runs >= 1; }, testing_support::kNoHangMs));
   EXPECT_FALSE(bank->TimerOf(ti)->isActive());
   EXPECT_EQ(runs, 1);
+  EXPECT_EQ(timeouts, 1);
   EXPECT_EQ(bank->Runs(ti), 1);
 }
 
@@ -174,6 +176,7 @@ TEST_F(Timers, CatchingUpStopsAtTheEventThatStopsOrReTimesTheTimer) {
     StartStepTimer();
     WakeStepAfter(40);
     EXPECT_EQ(runs, 3) << c.what;
+    EXPECT_EQ(timeouts, 3) << c.what;  // none delivered after it
     EXPECT_EQ(bank->TimerOf(ti)->isActive(), c.nextWake >= 0) << c.what;
     if (c.nextWake < 0) continue;
     WakeStepAfter(16);

@@ -41,7 +41,8 @@ Program::Program(forms::Host& host, SteadyClock clock) : sim(host), host_(host),
   std::vector<forms::Control*> timers = TimersOf(sim.kvora);
   for (forms::Control* t : TimersOf(sim.tuvo)) timers.push_back(t);
   // A tick only re-times the timers; the windows catch up at the next frame.
-  timers_ = std::make_unique<TimerBank>(sim.events, timers, [this] { timers_->Sync(); }, clock_);
+  timers_ = std::make_unique<TimerBank>(
+      sim.events, timers, [this] { timers_->Sync(); }, clock_);
   timers_->SetAfterWake([this] { FrameIfNearlyDue(); });
 
   for (FormView* view : {kvoraView_.get(), tuvoView_.get()}) {
@@ -94,7 +95,8 @@ void Program::Frame() {
 }
 
 void Program::FrameIfNearlyDue() {
-  if (frameClock_.isActive() && lastFrameNs_ && clock_() - *lastFrameNs_ >= (kFrameMs - kFrameEarlyMs) * kNsPerMs) Frame();
+  if (frameClock_.isActive() && lastFrameNs_ && clock_() - *lastFrameNs_ >= (kFrameMs - kFrameEarlyMs) * kNsPerMs)
+    Frame();
 }
 
 }  // namespace qtview

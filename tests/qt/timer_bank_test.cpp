@@ -160,7 +160,7 @@ TEST_F(Timers, CatchingUpStopsAtTheEventThatStopsOrReTimesTheTimer) {
   struct Case {
     const char* what;
     std::function<void()> third;  // what the third event's handler does
-    int nextWake;                  // the events a wake-up 16 ms later brings; -1: stopped
+    int nextWake;                 // the events a wake-up 16 ms later brings; -1: stopped
   };
   const std::vector<Case> cases = {
       {"disables its timer", [&] { ti.SetEnabled(false); }, -1},

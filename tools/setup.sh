@@ -36,11 +36,16 @@ case "$mode" in
     cmake --build "$here/build-test" -j "$jobs"
     QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
       ctest --test-dir "$here/build-test" --output-on-failure -j "$jobs"
-    # The same behaviour once more under the address and undefined-behaviour checkers.
+    # The same behaviour once more under the address and undefined-behaviour checkers,
+    # the Qt program and its offscreen window tests included. Qt's own libraries are
+    # not checked; the leaks of the few that keep memory to the end are listed in
+    # tools/lsan-suppressions.txt.
     cmake -S "$here" -B "$here/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-      -DQEB_SANITIZE=ON -DQEB_BUILD_GUI=OFF -DQEB_BUILD_BENCH=OFF
+      -DQEB_SANITIZE=ON -DQEB_BUILD_BENCH=OFF
     cmake --build "$here/build-sanitize" -j "$jobs"
-    ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs"
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+      LSAN_OPTIONS="suppressions=$here/tools/lsan-suppressions.txt:print_suppressions=0" \
+      ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs"
     ;;
   *)
     echo "usage: $0 run|test" >&2

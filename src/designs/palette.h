@@ -1,7 +1,11 @@
 #pragma once
-// The looks the program borrows from controls of the main window's design: the status
-// labels' alarm and quiet colours, the highlight of a chosen option, and the marking of
-// the selected scale option. Each look is written here only.
+// The looks the program borrows from controls of the main window's design and gives to
+// several others: the status labels' alarm and quiet colours, the highlight of a chosen
+// option, and the marking of the selected scale option. A design colour taken for one
+// use is read where it is used: the dots and tracks (engine/drawing.cpp,
+// track_repair.cpp), the surface rings (surface_ring.cpp), the years caption (clock.cpp),
+// the editor's marker and "Object off" (panel/pause.cpp, body_editor.cpp), and the
+// scenario buttons (scenarios/loader.cpp, scenario_buttons.cpp).
 #include "designs/kvora_form.h"
 #include "forms/control.h"
 #include "forms/control_array.h"

@@ -16,9 +16,9 @@ class TuvoForm : public TuvoDesigned {
  public:
   explicit TuvoForm(forms::Dispatcher& dispatcher) : TuvoDesigned(dispatcher) {}
 
-  forms::Control& Picture1 = Ctl("Picture1");
-  forms::Control& Command1 = Ctl("Command1");
-  forms::ControlArray& Command2 = Arr("Command2");
+  forms::Control& Picture1 = Ctl("Picture1");       // the poster; a click opens the starship page
+  forms::Control& Command1 = Ctl("Command1");       // "visit ...": opens the maker's home page
+  forms::ControlArray& Command2 = Arr("Command2");  // the two "x" buttons: end the program
 };
 
 }  // namespace designs

@@ -4,13 +4,14 @@
 #include "designs/palette.h"
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
+#include "engine/scales.h"
+#include "engine/units.h"
 #include "forms/numbers.h"
 
 namespace engine {
 
 namespace {
 
-constexpr double kUnitsPerSecond = 100000;  // TimeStep and ElapsedFrac count 1/100000 s
 constexpr double kSecondsPerDay = 86400;
 constexpr double kSecondsPerYear = 31558118.4;  // 365.256 days
 constexpr double kMillionYearsFrom = 10000000;
@@ -71,7 +72,7 @@ void Engine::AdvanceClock() {
   f_.Laday.SetCaption(m_.DaysText);
   f_.LaYears.SetCaption(m_.YearsText);
 
-  if (m_.TimeScaleIndex > 10) {
+  if (m_.TimeScaleIndex > kLastTimeOptionInDaysAndYears) {
     if (m_.ElapsedYears < kMillionYearsFrom) {
       f_.Lamil.SetCaption(forms::NumText(forms::IntPart(m_.ElapsedYears / 1000)));
       f_.Lamil.SetToolTipText("Thousand Years");
@@ -91,7 +92,7 @@ void Engine::AdvanceClock() {
   for (const EndMessage& end : kEndMessages) {
     if (m_.EventCode != end.code) continue;
     forms::Control& chirp = f_.LaChirp(1);
-    chirp.SetCaption(end.text);
+    chirp.SetCaption(WithDriftLogGaps(end.text));
     ColourAlarm(f_, chirp);
     f_.Ti.SetEnabled(false);
     // The limit that was exceeded is where the user can raise it.

@@ -1,5 +1,6 @@
 // Gravity-delay details: how far each body is from the delayed point its gravity
 // acts from, shown in the gravity-delay frame while "Gravity Delay Details" is ticked.
+// The box has no handler of its own: the step shows or hides the frame at its end.
 #include <cmath>
 #include <string>
 
@@ -30,8 +31,8 @@ void Engine::ShowDelayDetails() {
   f_.TXgd(2).SetText(text[2]);
 
   // Without "General Relativity" the origins stand still, so a distance to them
-  // would mean nothing. The box is read again for the second read-out, as a handler
-  // run by the first write could have changed it.
+  // would mean nothing. As in the design, the box is read again for the second
+  // read-out (no handler is bound to TXgd, so the answer is the same).
   if (f_.Cosmos(3).Value() == 0) f_.TXgd(1).SetText("Zero.");
   if (f_.Cosmos(3).Value() == 0) f_.TXgd(2).SetText("Zero.");
 

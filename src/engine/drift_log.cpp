@@ -47,10 +47,26 @@ std::string DriftText(double drift) {
 }
 
 // "orbit 12 is missing" or "orbits 12 to 40 are missing".
-std::string MissingOrbits(double first, double last) {
-  if (first == last) return "orbit " + forms::NumText(first) + " is missing";
-  return "orbits " + forms::NumText(first) + " to " + forms::NumText(last) + " are missing";
+std::string GapWords(double first, double last) {
+  return OrbitsWords(first, last) + (first == last ? " is missing" : " are missing");
 }
+
+// Why no record could be written, for the status line.
+std::string FaultNews(LogWrite fault, const std::string& path) {
+  const std::string news = "Drift log could not be written: ";
+  switch (fault) {
+    case LogWrite::NoFolder: return news + "the program's folder was not found.";
+    case LogWrite::NotAPlainFile: return news + path + " is not a plain file; it was left untouched.";
+    case LogWrite::ReadOnly: return news + path + " is read-only; it was left untouched.";
+    case LogWrite::HeldElsewhere: return news + path + " belongs to another running copy of the program.";
+    case LogWrite::Written:
+    case LogWrite::Unwritable: break;
+  }
+  return news + path;
+}
+
+// Where the log is, for the "File" box's tooltip.
+const std::string kLogIsIn = "Data for min/max drift can be found in file: ";
 
 }  // namespace
 
@@ -79,7 +95,11 @@ void Engine::RecordOrbitDrift() {
       header += f_.Optime(option).Caption() + kLineEnd;
     }
     header += kRule + kLineEnd;
+    // A new run's log: the gaps of the last one are no longer in the file once this
+    // record is.
     driftLogLostFrom_.reset();
+    driftLogFault_ = LogWrite::Written;
+    driftLogGaps_.Clear();
   }
 
   m_.MiKmText = readouts::DriftLogDistance(m_.OrbitMin);
@@ -103,10 +123,11 @@ void Engine::RecordOrbitDrift() {
 
   // Each write is whole or undone, so the file is always a header and whole records.
   // A log that cannot be written must not stop the run.
-  const bool written = driftLogHeader_.empty() ? AppendToFile(m_.DriftFile, record, *driftLogSink_)
-                                               : ReplaceFile(m_.DriftFile, driftLogHeader_ + record, *driftLogSink_);
-  if (written) driftLogHeader_.clear();
-  TellDriftLogOutcome(written);
+  const LogWrite outcome = driftLogHeader_.empty()
+                               ? driftLogFile_.Append(m_.DriftFile, record, *driftLogSink_)
+                               : driftLogFile_.Replace(m_.DriftFile, driftLogHeader_ + record, *driftLogSink_);
+  if (outcome == LogWrite::Written) driftLogHeader_.clear();
+  TellDriftLogOutcome(outcome);
 
   m_.PrevOrbitMax = m_.OrbitMax;
   m_.PrevOrbitMin = m_.OrbitMin;
@@ -125,20 +146,28 @@ void Engine::RecordOrbitDrift() {
   m_.OrbitMax = 0;
 }
 
-// The user hears when the log stops being written (once, however long that lasts) and,
-// when it is written again, which orbits it lacks. An ended run's status line keeps its
-// end message.
-void Engine::TellDriftLogOutcome(bool written) {
-  // Only news is told: not a log that goes on being written or goes on failing.
-  if (written != driftLogLostFrom_.has_value()) return;
+// The user hears when the log stops being written (once, however long that lasts,
+// and again when the reason changes) and, when it is written again, which orbits it
+// lacks. An ended run's status line keeps its end message. Status messages come and
+// go; the "File" box keeps the mark.
+void Engine::TellDriftLogOutcome(LogWrite outcome) {
+  const bool written = outcome == LogWrite::Written;
+  if (written && driftLogGaps_.Empty() && fileMarked_) MarkDriftLogFile();  // a new run's log
+  if (!written) {
+    driftLogGaps_.Add(m_.OrbitCount);
+    MarkDriftLogFile();
+  }
+  // Only news is told: not a log that goes on being written or goes on failing alike.
+  if (written ? !driftLogLostFrom_ : driftLogLostFrom_ && outcome == driftLogFault_) return;
   std::string news;
   if (written) {
-    news = "Drift log written again; " + MissingOrbits(*driftLogLostFrom_, m_.OrbitCount - 1) + " from it.";
+    news = "Drift log written again; " + GapWords(*driftLogLostFrom_, m_.OrbitCount - 1) + " from it.";
     driftLogLostFrom_.reset();
   } else {
-    news = "Drift log could not be written: " + m_.DriftFile;
-    driftLogLostFrom_ = m_.OrbitCount;
+    news = FaultNews(outcome, m_.DriftFile);
+    if (!driftLogLostFrom_) driftLogLostFrom_ = m_.OrbitCount;
   }
+  driftLogFault_ = outcome;
   if (RunHasEnded()) return;
   forms::Control& chirp = f_.LaChirp(1);
   chirp.SetCaption(news);
@@ -148,6 +177,41 @@ void Engine::TellDriftLogOutcome(bool written) {
   } else {
     ColourAlarm(f_, chirp);
   }
+}
+
+// The "File" box: its tooltip says where the log is and which orbits of this run it
+// lacks; in the alarm colours while it lacks any, or while it has nowhere to go.
+void Engine::MarkDriftLogFile() {
+  forms::Control& box = f_.CHfile;
+  const bool placed = !m_.DriftFile.empty() && m_.DriftFile[0] == '/';
+  if (!placed) {
+    box.SetToolTipText("Data for min/max drift cannot be written: the program's folder was not found.");
+  } else if (driftLogGaps_.Empty()) {
+    box.SetToolTipText(kLogIsIn + m_.DriftFile);
+  } else {
+    const std::string verb = driftLogGaps_.Several() ? " are" : " is";
+    box.SetToolTipText(kLogIsIn + m_.DriftFile + "; " + driftLogGaps_.Words() + verb + " missing from it.");
+  }
+  const bool marked = !placed || !driftLogGaps_.Empty();
+  if (marked == fileMarked_) return;
+  if (marked) {
+    fileRestFore_ = box.ForeColor();
+    fileRestBack_ = box.BackColor();
+    ColourAlarm(f_, box);
+  } else {
+    box.SetForeColor(fileRestFore_);
+    box.SetBackColor(fileRestBack_);
+  }
+  fileMarked_ = marked;
+}
+
+// An ended run's message also says which orbits its drift log lacks: the last word
+// the user gets about the run. A run without a completed orbit has no log of its own.
+std::string Engine::WithDriftLogGaps(const std::string& endMessage) const {
+  if (driftLogGaps_.Empty() || m_.OrbitCount < 1) return endMessage;
+  std::string words = driftLogGaps_.Words();
+  words[0] = 'O';
+  return endMessage + "\r" + words + (driftLogGaps_.Several() ? " are" : " is") + " missing from the drift log.";
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "designs/kvora_form.h"
 #include "engine/drift_log_file.h"
+#include "engine/missing_orbits.h"
 #include "engine/step_memo.h"
 #include "forms/host.h"
 #include "state/mod_qeb.h"
@@ -47,6 +48,8 @@ class Engine {
   void Optime_Click(int16_t index);
   void Optim_Click(int16_t index);
   void TXt_LostFocus();
+  // Sets the step timer to a rate read from the PC rate box (pc_rate.cpp).
+  void SetStepRate(std::optional<double> ms);
 
   // Run start, the step, track repair.
   void Command2_Click();  // "Go"
@@ -93,7 +96,7 @@ class Engine {
   void RecordDelayHistory();
   bool MoveBodies();
   bool ShowBodyReadouts(int16_t b);
-  double ShedMassToCentre(int16_t& i, double& a, double& b);
+  double ShedMassToCentre(int16_t i, double totalSpeed);
   bool ApplyForces(StepLocals& step);
   Pull PullOfPair(int16_t i, int16_t j, const StepLocals& step, PairPull& pull);
   double BodyRadius(int16_t slot);
@@ -113,15 +116,25 @@ class Engine {
   forms::Host& host_;
 
   // Drift log (drift_log.cpp, clock.cpp).
-  void TellDriftLogOutcome(bool written);
+  void TellDriftLogOutcome(LogWrite outcome);
+  void MarkDriftLogFile();
+  std::string WithDriftLogGaps(const std::string& endMessage) const;
   bool RunHasEnded() const;
   ByteSink* driftLogSink_ = &DiskSink();
+  DriftLogFile driftLogFile_;
   // This run's header while it is not in the file yet: the next record that can be
   // written starts the file afresh with it.
   std::string driftLogHeader_;
   // The first orbit whose record could not be written, while the log has a gap the
   // user has not yet been told the end of.
   std::optional<double> driftLogLostFrom_;
+  LogWrite driftLogFault_ = LogWrite::Written;  // what became of the latest record
+  // Every orbit of this run whose record the log lacks; the "File" box is marked while
+  // there are any, until a new run's log is written.
+  MissingOrbits driftLogGaps_;
+  bool fileMarked_ = false;
+  forms::Color fileRestFore_ = 0;  // the "File" box's own colours while it is marked
+  forms::Color fileRestBack_ = 0;
 };
 
 }  // namespace engine

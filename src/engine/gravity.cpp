@@ -8,6 +8,7 @@
 #include "designs/palette.h"
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
+#include "engine/units.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -117,7 +118,7 @@ void Engine::NewtonianPull(double dx, double r, double mass, PairPull& pull) con
 // Gravity with a finite speed: body i feels body j from its gravity origin, taken from
 // the history ("Temporal") or extrapolated back along j's velocity ("Spatial").
 Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, const StepLocals& step, PairPull& pull) {
-  m_.DelayIters = (m_.PairDist / step.GravSpeed) / (m_.TimeStep / 100000);
+  m_.DelayIters = (m_.PairDist / step.GravSpeed) / (m_.TimeStep / kUnitsPerSecond);
   f_.TXdelay.SetTextFigure(m_.PairDist / step.GravSpeed, readouts::DelaySeconds);
   const int row = RingRow(m_.HistIndex - forms::IntPart(m_.DelayIters));
   f_.TXitd.SetTextFigure(forms::IntPart(m_.DelayIters), forms::NumText);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/units.h"
 #include "forms/numbers.h"
 
 namespace engine::masks {
@@ -52,7 +53,7 @@ inline std::string HorizonRadius(double v) { return forms::Masked(v, masks::kHor
 // Mass in kg from solar masses, in the mass box's tooltip.
 inline std::string MassKgTip(double solarMasses) {
   static const double kTenPow30 = std::pow(10.0, 30.0);
-  return forms::NumTextBlankLed(kTenPow30 * (solarMasses * 1.98855)) + " kg";
+  return forms::NumTextBlankLed(kTenPow30 * (solarMasses * kSolarMassIn1e30Kg)) + " kg";
 }
 
 // Distance of the pair in whole km, at least four digits (TXapart).

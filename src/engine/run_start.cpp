@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/engine.h"
-#include "engine/pc_rate.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -34,7 +33,7 @@ void Engine::Command2_Click() {
   m_.PlanetCount = forms::ToInt16Bounded(std::abs(forms::Val(f_.TXn.Text())));
   m_.MinorRadius = forms::ToInt16Bounded(forms::Val(f_.Text1.Text()));
 
-  f_.Ti.SetInterval(TimerIntervalFromRate(forms::ValChecked(f_.TXt.Text()), f_.Ti.Interval()));
+  SetStepRate(forms::LeadingNumber(f_.TXt.Text()));  // read tolerantly: "40 ms" is 40
 
   f_.FrameRing.SetVisible(true);
   f_.Ti.SetEnabled(true);

@@ -1,45 +1,14 @@
 // Distance scale: the distance options and the km-to-screen mapping.
-#include <array>
-#include <cmath>
 #include <limits>
 
 #include "designs/palette.h"
 #include "engine/engine.h"
+#include "engine/scales.h"
+#include "forms/surface.h"
 
 namespace engine {
 
 namespace {
-
-// Km per twip of options 9 to 16 (options 0 to 8 are powers of ten).
-constexpr std::array<double, 8> kDoubledKmPerTwip = {2, 20, 200, 2000, 20000, 200000, 2000000, 20000000};
-
-// Divisors that put km 0 on the surface: the origin is 15360 / a, 11520 / b twips.
-// Option 0 has none; it puts km 0 at the top left corner.
-struct OriginDivisors {
-  double a, b;
-};
-constexpr std::array<OriginDivisors, 17> kOriginDivisors = {{
-    {0, 0},
-    {2.22, 2.75},
-    {2.02, 2.5},
-    {2.002, 2.47},
-    {2.0002, 2.467},
-    {2.00002, 2.465},
-    {2.000002, 2.465},
-    {2.0000002, 2.465},
-    {2.00000002, 2.465},
-    {4, 5},
-    {2.1, 2.6},
-    {2.01, 2.55},
-    {2.001, 2.5},
-    {2.00002, 2.465},
-    {2.00003, 2.465},
-    {2.000003, 2.465},
-    {2.0000003, 2.465},
-}};
-
-constexpr double kSurfaceWidthTwips = 15360;
-constexpr double kSurfaceHeightTwips = 11520;
 
 // The window edge test is made in 32-bit precision. A value too large for a 32-bit
 // float lies far beyond the window, so it is never below the edge.
@@ -51,7 +20,7 @@ bool BelowIn32Bits(double value, double edge) {
 
 void Engine::OpDist_Click(int16_t index) {
   // The option array holds 0..16 only; any other index has no scale to apply.
-  if (index < 0 || index > 16) return;
+  if (index < 0 || index > kLastDistanceOption) return;
 
   // The old scale's gravity-origin dots would be left behind as stray marks.
   // Only body 1's dot is tested; body 2's goes with it.
@@ -63,16 +32,17 @@ void Engine::OpDist_Click(int16_t index) {
 
   m_.ScaleIndex = index;
 
-  MarkSelectedOption(f_, f_.OpDist, 16);
+  MarkSelectedOption(f_, f_.OpDist, kLastDistanceOption);
 
-  m_.KmPerTwip = index < 9 ? std::pow(10.0, index) : kDoubledKmPerTwip[index - 9];
+  const DistanceScale& scale = kDistanceScales[index];
+  m_.KmPerTwip = scale.kmPerTwip;
 
   if (index == 0) {
     m_.OriginX = 0;
     m_.OriginY = 0;
   } else {
-    m_.OriginX = kSurfaceWidthTwips / kOriginDivisors[index].a;
-    m_.OriginY = kSurfaceHeightTwips / kOriginDivisors[index].b;
+    m_.OriginX = forms::Surface::kWidthTwips / scale.a;
+    m_.OriginY = forms::Surface::kHeightTwips / scale.b;
   }
 
   for (int body = 1; body <= 2; ++body) {

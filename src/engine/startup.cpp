@@ -1,5 +1,7 @@
 // Start-up: the constants and the drift log's path.
 #include "engine/engine.h"
+#include "engine/units.h"
+#include "forms/surface.h"
 
 namespace engine {
 
@@ -10,11 +12,15 @@ void Engine::Form_Load() {
   f_.FrameGD.SetLeft(0);
   f_.FrameGD.SetTop(0);
   m_.PrevTimeScale = 1;
-  m_.ScreenWidth = 15360;
-  m_.SolarMassInv = 10 / 1.98855;
-  // On this platform the separator is "/"; the folder comes without a trailing one.
-  m_.DriftFile = host_.ProgramFolder() + "/data-drift.txt";
-  f_.CHfile.SetToolTipText("Data for min/max drift can be found in file: " + m_.DriftFile);
+  m_.ScreenWidth = forms::Surface::kWidthTwips;
+  m_.SolarMassInv = 10 / kSolarMassIn1e30Kg;
+  // On this platform the separator is "/"; the folder comes without a trailing one,
+  // unless it is the root. A folder that was not found leaves the bare name, which the
+  // drift log's writes refuse: the log is then written nowhere.
+  const std::string folder = host_.ProgramFolder();
+  const bool root = !folder.empty() && folder.back() == '/';
+  m_.DriftFile = folder.empty() || root ? folder + "data-drift.txt" : folder + "/data-drift.txt";
+  MarkDriftLogFile();  // the path in the "File" box's tooltip
   m_.LastScenario = f_.CDp.HighIndex();  // the highest scenario button, 37
 }
 

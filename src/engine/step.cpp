@@ -17,6 +17,11 @@ namespace {
 // scales); the run cannot go on from there.
 constexpr const char* kOverflowMessage = "Numbers have overflowed at this time scale.\rScenario Ends.";
 
+// The quarter-orbit indicator grows by kQuarterHeight twips and brightens by kQuarterShade
+// levels of red and green (115 to 250) from quadrant to quadrant.
+constexpr double kQuarterHeight = 50;
+constexpr double kQuarterShade = 45, kQuarterShadeBase = 70;
+
 }  // namespace
 
 void Engine::Ti_Timer() {
@@ -100,8 +105,8 @@ void Engine::ShowCounts() {
 // Phase 4: the quarter-orbit indicator, the steps per orbit and the half-orbit period.
 void Engine::ShowQuarterOrbit() {
   const double quadrant = m_.Quadrant;
-  const int c = std::clamp<int>(forms::ToInt16(45 * quadrant + 70).value_or(0), 0, 255);
-  f_.LaQuart.SetHeight(50 * quadrant);
+  const int c = std::clamp<int>(forms::ToInt16(kQuarterShade * quadrant + kQuarterShadeBase).value_or(0), 0, 255);
+  f_.LaQuart.SetHeight(kQuarterHeight * quadrant);
   f_.LaQuart.SetBackColor(static_cast<forms::Color>((c << 16) | (c << 8)));
 
   const double t = (quadrant - 1) * 0.25 + m_.OrbitCount;
@@ -147,7 +152,7 @@ bool Engine::BodiesAreFinite() const {
 // colours, and the step timer stopped.
 void Engine::StopForOverflow() {
   forms::Control& chirp = f_.LaChirp(1);
-  chirp.SetCaption(kOverflowMessage);
+  chirp.SetCaption(WithDriftLogGaps(kOverflowMessage));
   ColourAlarm(f_, chirp);
   f_.Ti.SetEnabled(false);
 }

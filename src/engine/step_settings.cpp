@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kProgramTitle = "Qeb";
 constexpr const char* kBufferNotice = "Gravity Velocity Buffer";
+// After a wrap of the history the notice stays up to this row.
+constexpr double kBufferNoticeLastRow = 120;
 constexpr forms::Color kWhite = 0xFFFFFF;
 
 }  // namespace
@@ -48,7 +50,7 @@ void Engine::RecordDelayHistory() {
     f_.TXbuf.SetText(kBufferNotice);
     f_.TXbuf.SetVisible(true);
   }
-  if (m_.HistIndex > 120 && f_.TXbuf.Text() == kBufferNotice) f_.TXbuf.SetVisible(false);
+  if (m_.HistIndex > kBufferNoticeLastRow && f_.TXbuf.Text() == kBufferNotice) f_.TXbuf.SetVisible(false);
 
   // The index only counts up from 0 or 1 and wraps, so it is a whole row in range;
   // the ring ignores anything else.
@@ -110,7 +112,7 @@ bool Engine::ShowBodyReadouts(int16_t b) {
   // "Vrask's Tolvan Theory", hidden in the design: speed beyond light turns into spin
   // and mass loss.
   if (memo_.radius[b].Read(radiusBox) > 0 && f_.Cosmos(2).Value() == 1 && total >= 1) {
-    const double e = ShedMassToCentre(b, speed, edge);
+    const double e = ShedMassToCentre(b, total);
     const double s = m_.SpinRate[b] < 0 ? -1 : 1;
     rad = memo_.radius[b].Read(radiusBox);
     m_.SpinRate[b] = m_.SpinRate[b] - (s * e * m_.LightSpeed) / (m_.TwoPi * rad * m_.IterPerSec);
@@ -123,10 +125,11 @@ bool Engine::ShowBodyReadouts(int16_t b) {
   return true;
 }
 
-// (design name: DecayBod) Moves mass from body i to the central body while the
-// author's theory is ticked. a and b are only read; the result is a + b - 1.
-double Engine::ShedMassToCentre(int16_t& i, double& a, double& b) {
-  const double e = a + b - 1;
+// (design name: DecayBod) While the author's theory is ticked, moves |total speed - 1| / 30
+// of body i's mass to the central body (slot 0). Returns total speed - 1, the speed
+// (as a fraction of light's) beyond light.
+double Engine::ShedMassToCentre(int16_t i, double totalSpeed) {
+  const double e = totalSpeed - 1;
   const double m = std::abs(e / 30) * m_.Mass[i];
   if (f_.Cosmos(2).Value() == 1 && m_.ImpactFlag == 0 && m_.Mass[i] > 0) {
     m_.Mass[i] = m_.Mass[i] - m;

@@ -3,8 +3,9 @@
 
 #include "designs/palette.h"
 #include "engine/engine.h"
-#include "engine/pc_rate.h"
 #include "engine/readout_formats.h"
+#include "engine/scales.h"
+#include "engine/units.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ void Engine::Optime_Click(int16_t index) {
   MarkSelectedOption(f_, f_.Optime, 17);
 
   // Thousands and millions of years are only worth showing at the coarsest scales.
-  f_.FraMil.SetVisible(index > 10);
+  f_.FraMil.SetVisible(index > kLastTimeOptionInDaysAndYears);
 
   m_.TimeRateLog += "Time Rate: " + f_.Optime(index).Caption() + " {" + forms::NumTextBlankLed(index) + " };  ";
 
@@ -42,9 +43,9 @@ void Engine::Optime_Click(int16_t index) {
   m_.TimeScaleSq = m_.TimeScale * m_.TimeScale;
   m_.TimeStep = m_.TimeScale * 15;
 
-  f_.Laadd.SetCaption(readouts::StepSeconds(m_.TimeStep / 100000));
+  f_.Laadd.SetCaption(readouts::StepSeconds(m_.TimeStep / kUnitsPerSecond));
 
-  m_.IterPerSec = 100000 / m_.TimeStep;
+  m_.IterPerSec = kUnitsPerSecond / m_.TimeStep;
   m_.PrevTimeScale = m_.TimeScale;
 }
 
@@ -58,8 +59,8 @@ void Engine::Optim_Click(int16_t index) {
       break;
     default: break;
   }
-  // Read strictly: a box that does not hold a number alone leaves the timer as it is.
-  f_.Ti.SetInterval(TimerIntervalFromRate(forms::TextToDouble(f_.TXt.Text()), f_.Ti.Interval()));
+  // Read strictly: a box that does not hold a number alone is no rate.
+  SetStepRate(forms::TextToDouble(f_.TXt.Text()));
 }
 
 void Engine::TXt_LostFocus() {

@@ -7,6 +7,7 @@
 #include "designs/palette.h"
 #include "engine/engine.h"
 #include "engine/readout_formats.h"
+#include "engine/scales.h"
 #include "forms/numbers.h"
 
 namespace engine {
@@ -20,6 +21,13 @@ constexpr double kRightEdge = 12600, kRightBack = 12570;
 constexpr double kTopEdge = 0, kTopBack = 530;
 constexpr double kBottomEdge = 9000, kBottomBack = 8970;
 
+// The movement error in percent: AccelMag * kMoveErrorFactor / PairDist.
+constexpr double kMoveErrorFactor = 125.68;
+
+// A scale one step coarser is the next power of ten: option j + 1 from option j below
+// the coarsest, option j from option 8 + j (twice 10^(j - 1) km per twip) above it.
+constexpr int kDoubledToPowerOfTen = 8;
+
 }  // namespace
 
 // Phase 10. False when the numbers overflowed (the run is stopped).
@@ -31,7 +39,7 @@ bool Engine::UpdateVelocities(StepLocals& step) {
   for (int16_t k = 1; k <= HighestSlot(); ++k) {
     m_.AccelMag[k] = std::sqrt(step.AccelY[k] * step.AccelY[k] + step.AccelX[k] * step.AccelX[k]);
     // Both bodies at one point leave the error without a measure: it counts as 0.
-    m_.MoveErr[k] = m_.PairDist == 0 ? 0 : m_.AccelMag[k] * 125.68 / m_.PairDist;
+    m_.MoveErr[k] = m_.PairDist == 0 ? 0 : m_.AccelMag[k] * kMoveErrorFactor / m_.PairDist;
     if (!Finite(m_.MoveErr[k])) {
       StopForOverflow();
       return false;
@@ -64,7 +72,7 @@ void Engine::KeepOnScreen(int16_t k) {
   double& sx = m_.ScreenX[k];
   double& sy = m_.ScreenY[k];
 
-  if (f_.Chend.Value() == 1 || m_.ScaleIndex > 15) {
+  if (f_.Chend.Value() == 1 || m_.ScaleIndex > kLastZoomOption) {
     if (sx < kLeftEdge) {
       m_.BodyOff[k] = 1;
       sx = kLeftBack;
@@ -87,7 +95,7 @@ void Engine::KeepOnScreen(int16_t k) {
     }
   }
 
-  if (f_.Chend.Value() == 0 && m_.ScaleIndex < 16) {
+  if (f_.Chend.Value() == 0 && m_.ScaleIndex <= kLastZoomOption) {
     if (sx < kLeftEdge) {
       sx = kLeftBack;
       m_.EventCode = 55;
@@ -105,10 +113,11 @@ void Engine::KeepOnScreen(int16_t k) {
       m_.EventCode = 55;
     }
     if (m_.EventCode == 55) {
-      if (m_.ScaleIndex == 8) {
+      if (m_.ScaleIndex == kCoarsestDistanceOption) {
         m_.EventCode = 67;  // already the coarsest scale: out of the simulator's range
       } else {
-        m_.ScaleIndex = m_.ScaleIndex < 8 ? m_.ScaleIndex + 1 : m_.ScaleIndex - 8;
+        m_.ScaleIndex =
+            m_.ScaleIndex < kCoarsestDistanceOption ? m_.ScaleIndex + 1 : m_.ScaleIndex - kDoubledToPowerOfTen;
         // ScaleIndex is 0..15 here, so the conversion always succeeds.
         const int16_t option = forms::ToInt16(m_.ScaleIndex).value_or(0);
         f_.OpDist(option).SetValue(1);  // runs OpDist_Click

@@ -13,7 +13,6 @@ Form::Form(Dispatcher& dispatcher, std::string name)
 
 Control& Form::Add(Kind kind, const std::string& name, int index, const std::string& container) {
   Control* parent = container.empty() ? nullptr : &Ctl(container);
-  if (parent == placeholder_.get()) parent = nullptr;
   Control& c = controls_.emplace_back(*this, kind, name, static_cast<int16_t>(index), parent);
   changed_.push_back(&c);
   if (index >= 0) {
@@ -28,17 +27,18 @@ Control& Form::Add(Kind kind, const std::string& name, int index, const std::str
 
 Control& Form::Ctl(const std::string& name) {
   auto it = byName_.find(name);
-  return it != byName_.end() ? *it->second : *placeholder_;
+  if (it != byName_.end()) return *it->second;
+  const bool isArray = arrays_.count(name) != 0;
+  throw UnknownControl(name_ + " has no control named \"" + name + "\"" + (isArray ? " (it is a control array)" : ""));
 }
 
 ControlArray& Form::Arr(const std::string& name) {
-  auto& array = arrays_[name];
-  if (!array) array = std::make_unique<ControlArray>(*this, name);  // empty: every index is the placeholder
-  return *array;
+  auto it = arrays_.find(name);
+  if (it != arrays_.end()) return *it->second;
+  const bool isSingle = byName_.count(name) != 0;
+  throw UnknownControl(name_ + " has no control array named \"" + name + "\"" +
+                       (isSingle ? " (it is a single control)" : ""));
 }
-
-bool Form::HasControl(const std::string& name) const { return byName_.count(name) != 0; }
-bool Form::HasArray(const std::string& name) const { return arrays_.count(name) != 0; }
 
 void Form::Show() {
   if (visible_) return;

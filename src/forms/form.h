@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 #include "forms/dispatcher.h"
 
 namespace forms {
+
+// A control name the window's design does not have. The names are fixed in the code,
+// so this is a fault of the program, found when the window is built: every test builds
+// one, so a misspelt member never gets further than the first test.
+class UnknownControl : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
 
 class Form {
  public:
@@ -27,14 +36,13 @@ class Form {
   // of that name. The container must have been added before.
   Control& Add(Kind kind, const std::string& name, int index = -1, const std::string& container = "");
 
-  // Lookup by name; a name the form does not have gives the placeholder control.
+  // Lookup by name, for binding the named members of a window: a name the form does
+  // not have throws UnknownControl.
   Control& Ctl(const std::string& name);
   ControlArray& Arr(const std::string& name);
-  bool HasControl(const std::string& name) const;
-  bool HasArray(const std::string& name) const;
   const std::deque<Control>& Controls() const { return controls_; }
   std::deque<Control>& Controls() { return controls_; }
-  // A detached control that stands in for a name or index the design does not have.
+  // A detached control that stands in for an array index the design does not have.
   Control& Placeholder() { return *placeholder_; }
 
   // The window itself (outer size in twips).

@@ -15,7 +15,8 @@ class Host {
   // Opens the address in the desktop's browser; false when that could not be done.
   virtual bool OpenUrl(const std::string& url) = 0;
   virtual void EndProgram() = 0;
-  // The folder that holds the program's file, without a trailing separator.
+  // The folder that holds the program's file, as the bytes of its path, without a
+  // trailing separator; empty when it could not be found.
   virtual std::string ProgramFolder() const = 0;
 };
 

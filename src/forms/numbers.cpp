@@ -266,6 +266,12 @@ std::optional<double> ValChecked(std::string_view text) {
 
 double Val(std::string_view text) { return ValChecked(text).value_or(0.0); }
 
+std::optional<double> LeadingNumber(std::string_view text) {
+  const auto number = ScanNumber(text, SkipBlanks(text, 0));
+  if (!number || number->overflow) return std::nullopt;
+  return number->value;
+}
+
 std::optional<double> TextToDouble(std::string_view text) {
   const auto number = ScanNumber(text, SkipBlanks(text, 0));
   if (!number || number->overflow) return std::nullopt;
@@ -277,12 +283,6 @@ std::optional<int16_t> TextToInt16(std::string_view text) {
   const auto value = TextToDouble(text);
   if (!value) return std::nullopt;
   return ToInt16(*value);
-}
-
-std::optional<int32_t> TextToInt32(std::string_view text) {
-  const auto value = TextToDouble(text);
-  if (!value) return std::nullopt;
-  return ToInt32(*value);
 }
 
 std::optional<int16_t> ToInt16(double value) { return ToInteger<int16_t>(value); }

@@ -19,12 +19,14 @@ namespace forms {
 // std::nullopt from ValChecked and 0 from Val; one too small reads as 0.
 double Val(std::string_view text);
 std::optional<double> ValChecked(std::string_view text);
+// The tolerant reading of a text that starts with a number; std::nullopt for one that
+// does not ("abc", "") and for a number too large for a double.
+std::optional<double> LeadingNumber(std::string_view text);
 
 // Strict conversions: the whole text (blanks around it allowed) must hold a number of
 // the form above; anything else, or a number too large for a double, is std::nullopt.
 std::optional<double> TextToDouble(std::string_view text);
 std::optional<int16_t> TextToInt16(std::string_view text);  // rounds half to even
-std::optional<int32_t> TextToInt32(std::string_view text);  // rounds half to even
 
 // Number to integer, rounding half to even, with range check (nullopt when out of range
 // or not finite). 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.

@@ -1,24 +1,29 @@
 // Qeb on the desktop: the simulator shown in its two windows.
 //
-//   qeb                                  the program
-//   qeb --measure-seconds N [--scenario K] [--pc-rate MS]
-//                                        loads scenario K (default 1), runs it for N
-//                                        seconds (offscreen unless a platform is chosen)
-//                                        and prints the steps per second, the processor
-//                                        time and the peak memory
-//   qeb --measure-steps N [--scenario K] runs N steps back to back and prints the
-//                                        peak memory
-//   qeb --measure-startup                prints the time from process start to the
-//                                        first painted frame
-//   qeb --scenario K [--steps N] [--screenshot FILE]
-//                                        starts with scenario K loaded and N steps run;
-//                                        with FILE, writes the main window as a PNG
-//                                        picture there and ends (offscreen)
+//  qeb                          opens the simulator's window
+//  qeb --scenario K [--steps N] [--pc-rate MS] [--screenshot FILE]
+//                               starts with scenario K loaded and N steps run,
+//                               the window alive meanwhile; with FILE, then
+//                               writes the main window as a PNG picture there
+//                               and ends (offscreen)
+//  qeb --measure-seconds S [--scenario K] [--pc-rate MS]
+//                               loads scenario K (default 1), runs it for S
+//                               seconds and prints the steps per second, the
+//                               processor time and the peak memory (offscreen)
+//  qeb --measure-steps N [--scenario K] [--pc-rate MS]
+//                               loads scenario K (default 1), runs N steps back
+//                               to back and prints the peak memory (offscreen)
+//  qeb --measure-startup        prints the time from process start to the first
+//                               painted frame (offscreen)
+//  Offscreen: unless QT_QPA_PLATFORM names a platform (xcb, wayland).
+//
+// `qeb --help` lists the options; they are read in qt/command_line.cpp.
 #include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStyleFactory>
 
+#include "qt/command_line.h"
 #include "qt/measure.h"
 #include "qt/program.h"
 #include "qt/qt_host.h"
@@ -27,11 +32,11 @@
 int main(int argc, char** argv) {
   QElapsedTimer sinceMain;
   sinceMain.start();
-  const qtview::MeasureOptions options = qtview::ReadMeasureOptions(argc, argv);
-  const qtview::ScreenshotOptions shot = qtview::ReadScreenshotOptions(argc, argv);
-  const bool measuring = options.seconds > 0 || options.steps > 0 || options.startup;
-  if ((measuring || !shot.file.isEmpty()) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Read before Qt starts: the options decide the platform.
+  const qtview::CommandLine line = qtview::ReadCommandLine(argc, argv);
+  if (line.answer != qtview::CommandLine::Answer::Run) return qtview::AnswerCommandLine(line);
+  const qtview::ProgramOptions& options = line.options;
+  if (options.Unattended() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // On X11 the window's few changed pixels go over the connection. Through shared
   // memory, each frame would first wait for the X server to finish reading the last
   // one, which costs this program and the server more than the copy does.
@@ -39,7 +44,9 @@ int main(int argc, char** argv) {
   // Whole scale factors only, so on a high-density screen each dot of the drawing
   // surface stays a crisp square.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-  QApplication app(argc, argv);
+  // Qt sees the program's name only: every argument has been read as the program's own.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   // Qt asks the desktop's accessibility service over the session bus. Where no session
   // bus runs, D-Bus forks a helper to start one, and the fork leaves every page the
   // program holds write-protected until it is next written. Asked now, before the
@@ -55,10 +62,10 @@ int main(int argc, char** argv) {
   qtview::Program program(host);
   host.SetOnEnd([&program] { program.End(); });
   program.Start();
-  if (measuring) {
+  if (options.Measuring()) {
     qtview::StartMeasuring(program, options, sinceMain);
   } else {
-    qtview::StartScenario(program, shot);
+    qtview::StartScenario(program, options);
   }
   return app.exec();
 }

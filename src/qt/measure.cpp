@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "qt/program.h"
+#include "qt/scripted_run.h"
 
 namespace qtview {
 
@@ -49,7 +51,9 @@ double MillisecondsSinceProcessStart() {
   std::string field;
   for (int n = 3; n <= 22 && fields >> field; ++n) {
     if (n != 22) continue;
-    const double ticks = std::stod(field);
+    char* end = nullptr;
+    const double ticks = std::strtod(field.c_str(), &end);
+    if (end == field.c_str()) return -1;
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double nowMs = static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
@@ -58,10 +62,12 @@ double MillisecondsSinceProcessStart() {
   return -1;
 }
 
-// Watches the widgets of the main window for the first paint of any of them.
+// Watches the widgets of the main window for the first paint of any of them. The
+// window owns the watcher, which goes with it.
 class FirstPaint : public QObject {
  public:
-  FirstPaint(QWidget& window, std::function<void()> painted) : window_(window), painted_(std::move(painted)) {}
+  FirstPaint(QWidget& window, std::function<void()> painted)
+      : QObject(&window), window_(window), painted_(std::move(painted)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -92,14 +98,7 @@ void MeasureStartup(Program& program, const QElapsedTimer& sinceMain) {
   QCoreApplication::instance()->installEventFilter(watcher);
 }
 
-// Types the PC rate into its box and leaves the box, as the user does.
-void TypePcRate(Program& program, double ms) {
-  sim::Simulator& sim = program.sim;
-  sim.Type(sim.kvora.TXt, QString::number(ms, 'g', 15).toStdString());
-  sim.Focus(sim.kvora.Command1);
-}
-
-void MeasureRun(Program& program, const MeasureOptions& options) {
+void MeasureRun(Program& program, const ProgramOptions& options) {
   struct Start {
     QElapsedTimer clock;
     int64_t steps = 0, frames = 0;
@@ -107,14 +106,12 @@ void MeasureRun(Program& program, const MeasureOptions& options) {
   };
   auto start = std::make_shared<Start>();
   QTimer::singleShot(0, [&program, options, start] {
-    if (options.pcRate) TypePcRate(program, *options.pcRate);
-    program.sim.Click(program.sim.kvora.CDp(options.scenario));
-    program.AfterInput();
+    LoadScenario(program, options.scenario, options.pcRate);
     start->steps = program.Timers().Runs(program.sim.kvora.Ti);
     start->frames = program.Frames();
     start->processor = ProcessorSeconds();
     start->clock.start();
-    QTimer::singleShot(static_cast<int>(options.seconds * 1000), Qt::PreciseTimer, [&program, start] {
+    QTimer::singleShot(static_cast<int>(options.measureSeconds * 1000), Qt::PreciseTimer, [&program, start] {
       const double seconds = static_cast<double>(start->clock.nsecsElapsed()) * 1e-9;
       const double processor = ProcessorSeconds() - start->processor;
       const int64_t steps = program.Timers().Runs(program.sim.kvora.Ti) - start->steps;
@@ -133,74 +130,33 @@ void MeasureRun(Program& program, const MeasureOptions& options) {
 
 // Runs the step timer's events back to back, with a frame after every 16 of them as
 // at 1 ms a step, and reports the memory the program holds at the end.
-void MeasureSteps(Program& program, const MeasureOptions& options) {
+void MeasureSteps(Program& program, const ProgramOptions& options) {
   QTimer::singleShot(0, [&program, options] {
-    sim::Simulator& sim = program.sim;
-    if (options.pcRate) TypePcRate(program, *options.pcRate);
-    sim.Click(sim.kvora.CDp(options.scenario));
-    program.AfterInput();
-    // The Qt timer stays out of it: the events are delivered here.
-    program.Timers().StopAll();
-    QElapsedTimer clock;
-    clock.start();
+    LoadScenario(program, options.scenario, options.pcRate);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
     const double processorAtStart = ProcessorSeconds();
-    int64_t ran = 0;
-    for (int64_t n = 0; n < options.steps; ++n) {
-      if (!sim.Tick(sim.kvora.Ti)) break;
-      ++ran;
-      if (ran % 16 == 0) program.Frame();
-    }
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    std::printf("steps run: %lld of %lld%s in %.2f s (%.2f s of processor)\n", static_cast<long long>(ran),
-                static_cast<long long>(options.steps), ran < options.steps ? " (the run ended)" : "", seconds,
-                ProcessorSeconds() - processorAtStart);
-    std::printf("peak resident memory: %.1f MB\n", PeakResidentMegabytes());
-    std::fflush(stdout);
-    program.End();
-    QCoreApplication::exit(0);
+    RunSteps(program, options.measureSteps, [&program, options, clock, processorAtStart](int64_t ran) {
+      const double seconds = static_cast<double>(clock->nsecsElapsed()) * 1e-9;
+      std::printf("steps run: %lld of %lld%s in %.2f s (%.2f s of processor)\n", static_cast<long long>(ran),
+                  static_cast<long long>(options.measureSteps), ran < options.measureSteps ? " (the run ended)" : "",
+                  seconds, ProcessorSeconds() - processorAtStart);
+      std::printf("peak resident memory: %.1f MB\n", PeakResidentMegabytes());
+      std::fflush(stdout);
+      program.End();
+      QCoreApplication::exit(0);
+    });
   });
 }
 
 }  // namespace
 
-MeasureOptions ReadMeasureOptions(int argc, char** argv) {
-  MeasureOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const QString name = QString::fromLocal8Bit(argv[i]);
-    if (name == "--measure-startup") {
-      options.startup = true;
-      continue;
-    }
-    if (i + 1 >= argc) break;
-    const QString value = QString::fromLocal8Bit(argv[i + 1]);
-    bool ok = false;
-    if (name == "--measure-seconds") {
-      const double seconds = value.toDouble(&ok);
-      if (ok && seconds > 0 && seconds < 1e6) options.seconds = seconds;
-      ++i;
-    } else if (name == "--measure-steps") {
-      const qlonglong steps = value.toLongLong(&ok);
-      if (ok && steps > 0) options.steps = steps;
-      ++i;
-    } else if (name == "--scenario") {
-      const int scenario = value.toInt(&ok);
-      if (ok) options.scenario = scenario;
-      ++i;
-    } else if (name == "--pc-rate") {
-      const double ms = value.toDouble(&ok);
-      if (ok) options.pcRate = ms;
-      ++i;
-    }
-  }
-  return options;
-}
-
-void StartMeasuring(Program& program, const MeasureOptions& options, const QElapsedTimer& sinceMain) {
-  if (options.startup) {
+void StartMeasuring(Program& program, const ProgramOptions& options, const QElapsedTimer& sinceMain) {
+  if (options.measureStartup) {
     MeasureStartup(program, sinceMain);
-  } else if (options.seconds > 0) {
+  } else if (options.measureSeconds > 0) {
     MeasureRun(program, options);
-  } else if (options.steps > 0) {
+  } else if (options.measureSteps > 0) {
     MeasureSteps(program, options);
   }
 }

@@ -31,6 +31,7 @@ class Program {
   void Start();
   // The program ends: timers stop, input is no longer taken, windows may close.
   void End();
+  bool Ended() const { return ended_; }
 
   // After a user event: timers follow the model and the windows show its state at once.
   void AfterInput();

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMessageBox>
 #include <QUrl>
 
+#include "forms/program_folder.h"
 #include "qt/conversions.h"
 
 namespace qtview {
@@ -38,6 +40,15 @@ void QtHost::EndProgram() {
   QCoreApplication::exit(0);
 }
 
-std::string QtHost::ProgramFolder() const { return ToStdString(QCoreApplication::applicationDirPath()); }
+// Qt's own answer is text, and a folder name that is not valid in the file-name
+// encoding comes back empty or changed; the link to the running program gives its
+// bytes. Qt's answer serves only where that link is missing and its text is whole.
+std::string QtHost::ProgramFolder() const {
+  std::string folder = forms::FolderOfLinkedFile("/proc/self/exe");
+  if (!folder.empty()) return folder;
+  const QString path = QCoreApplication::applicationDirPath();
+  if (!path.startsWith(u'/') || path.contains(QChar::ReplacementCharacter)) return "";
+  return QFile::encodeName(path).toStdString();
+}
 
 }  // namespace qtview

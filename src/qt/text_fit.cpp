@@ -23,7 +23,6 @@ constexpr int kLineEditMargins = 2 + 2;
 constexpr int kLineEditCursor = 1;
 // A label keeps a clear pixel at either end, so neighbouring captions never touch.
 constexpr int kLabelClearPixels = 1 + 1;
-constexpr int kStretchStep = 5;
 
 QStringList LinesOf(const QStringList& texts) {
   static const QRegularExpression lineBreak("\r\n|\r|\n");
@@ -60,16 +59,12 @@ int TextRoom(const QWidget& widget) {
 QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
   const QStringList lines = LinesOf(texts);  // once, for every form of the font tried
   if (WidestOf(QFontMetrics(design), lines) <= room) return design;
-  const int designPixels = design.pixelSize() > 0 ? design.pixelSize() : kSmallestPixels;
   QFont font = design;
-  for (int pixels = designPixels; pixels >= std::min(designPixels, kSmallestPixels); --pixels) {
-    font.setPixelSize(pixels);
-    for (int stretch = 100; stretch >= kNarrowestStretch; stretch -= kStretchStep) {
-      font.setStretch(stretch);
-      if (WidestOf(QFontMetrics(font), lines) <= room) return font;
-    }
+  for (int stretch = 99; stretch >= kNarrowestStretch; --stretch) {
+    font.setStretch(stretch);
+    if (WidestOf(QFontMetrics(font), lines) <= room) return font;
   }
-  return font;  // the narrowest and smallest: as much of the text as can be shown
+  return font;  // the narrowest readable form: as much of the text as it shows
 }
 
 struct TextFit::DesignFont {
@@ -117,9 +112,13 @@ QFont TextFit::For(const forms::Control& control, const QString& text, const QWi
     needed_ = -1;
   }
   const int needed = WidthAtDesign(text);
-  if (needed != needed_) {
+  // A narrowed proportional face narrows each text a little differently, so a text as
+  // wide as the last at the design's width may still need a narrower form.
+  const bool narrowedProportional = needed > room_ && design_->fixedAdvance == 0;
+  if (needed != needed_ || (narrowedProportional && text != narrowedText_)) {
     needed_ = needed;
     fitted_ = needed <= room_ ? design_->font : FittedFont(design_->font, {text}, room_);
+    narrowedText_ = narrowedProportional ? text : QString();
   }
   return fitted_;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The stand-in faces are wider than the design's, so a caption or read-out written for
-// the design's box may not fit it. Each single-line text keeps its box and its face;
-// when a text does not fit at the design's size, the face is narrowed, then made
-// smaller, just enough that it does.
+// the design's box may not fit it. Each single-line text keeps its box, its face and its
+// size; when a text does not fit at the design's width, the face is narrowed just enough
+// that it does, but never so far that it is hard to read. A text that still does not
+// fit is cut at the edge of its box: a text box shows its start and scrolls the rest
+// into view, a label shows what its alignment leaves (its start, when aligned left).
 #include <QFont>
 #include <QFontMetrics>
 #include <QSize>
@@ -15,10 +17,9 @@
 
 namespace qtview {
 
-// Narrowest stretch and smallest pixel size a fitted face goes to; below these text is
-// no longer readable, and a text that still does not fit is shown as far as it goes.
-inline constexpr int kNarrowestStretch = 55;
-inline constexpr int kSmallestPixels = 7;
+// The narrowest a fitted face goes, in percent of its width: narrower text is no longer
+// easy to read.
+inline constexpr int kNarrowestStretch = 85;
 
 // Whether the view fits the control's text to its box: text boxes, and labels that
 // stay on one line.
@@ -29,13 +30,13 @@ bool FitsItsText(const forms::Control& control);
 // a text box keeps its frame, its margins and the room for its cursor.
 int TextRoom(const QWidget& widget);
 
-// The design font when every line of every text fits the room; else the largest, and
-// at that size the least narrowed, form of it in which they do.
+// The design font when every line of every text fits the room; else the least narrowed
+// form of it at the same size in which they do, or the narrowest when none does.
 QFont FittedFont(const QFont& design, const QStringList& texts, int room);
 
 // Keeps one control's fitted font: measures each new text and chooses a new font only
 // when the text's width, the design font or the room has changed. A read-out keeps
-// the design's size until a value is too wide for it.
+// the design's width until a value is too wide for it.
 class TextFit {
  public:
   // The font the widget should show the control's current text in: the design font for
@@ -56,6 +57,7 @@ class TextFit {
   int room_ = -1;
   int needed_ = -1;  // the last text's WidthAtDesign
   QFont fitted_;
+  QString narrowedText_;  // the text fitted_ was narrowed for, in a proportional face
 };
 
 }  // namespace qtview

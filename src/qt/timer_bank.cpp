@@ -59,7 +59,7 @@ void TimerBank::Sync() {
   if (stopped_) return;
   for (Entry& e : entries_) {
     const int interval = e.model->Interval();
-    const bool wanted = e.model->Enabled() && interval > 0;
+    const bool wanted = !held_ && e.model->Enabled() && interval > 0;
     if (!wanted) {
       if (e.timer->isActive()) e.timer->stop();
     } else if (!e.timer->isActive() || e.interval != interval) {
@@ -73,6 +73,11 @@ void TimerBank::Sync() {
 void TimerBank::StopAll() {
   stopped_ = true;
   for (Entry& e : entries_) e.timer->stop();
+}
+
+void TimerBank::Hold(bool held) {
+  held_ = held;
+  Sync();
 }
 
 const TimerBank::Entry* TimerBank::Find(const forms::Control& timer) const {

@@ -33,6 +33,9 @@ class TimerBank {
   void Sync();
   // Stops every timer for good (the program is ending).
   void StopAll();
+  // While held, no timer runs: the program delivers a run of steps itself, and the
+  // timers' own events must not join in. Released, they follow their models again.
+  void Hold(bool held);
   // Runs after the events of each wake-up of a timer are delivered.
   void SetAfterWake(std::function<void()> afterWake) { afterWake_ = std::move(afterWake); }
 
@@ -66,6 +69,7 @@ class TimerBank {
   std::function<void()> afterTick_;
   std::function<void()> afterWake_;
   bool stopped_ = false;
+  bool held_ = false;
 };
 
 }  // namespace qtview

@@ -3,10 +3,7 @@
 namespace sim {
 
 Simulator::Simulator(forms::Host& host)
-    : engine(state, kvora, host),
-      panel(state, kvora, tuvo, host, random),
-      scenarios(state, kvora, panel, random),
-      host_(host) {
+    : engine(state, kvora, host), panel(state, kvora, tuvo, host, random), scenarios(state, kvora, panel, random) {
   tuvo.Hide();  // the exit window is shown only by "X"
   WireEngine();
   WirePanel();

@@ -42,7 +42,6 @@ class Simulator {
   int Tick(forms::Control& timer, int times);
 
  private:
-  forms::Host& host_;
   void WireEngine();
   void WirePanel();
   void WireScenarios();

@@ -68,7 +68,8 @@ struct PairState {
   }
 };
 
-// DelayRing: the history rows (through the Hist* accessors below) and the delay.
+// DelayHistory: the gravity-delay history (rows kept in a DelayRing, reached through the
+// Hist* accessors below) and the delay it gives.
 struct DelayHistory {
   double HistIndex = 0;  // row written by the current step, 0..999999
   double HistWraps = 0;  // times the row index wrapped to 0

@@ -1,6 +1,7 @@
 // The two window designs: which controls exist under which names and indices, where
 // they lie, what the user sees at start, and the design values that other code reads
 // back at run time (the palette, the default ticks and selections, the timers).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,11 +15,14 @@
 #include "designs/tuvo_form.h"
 #include "forms/dispatcher.h"
 #include "designs/site_address.h"
+#include "scenarios/scenario_table.h"
 
 namespace {
 
 using forms::Control;
 using forms::Kind;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 constexpr double kClientWidth = 15360;
 constexpr double kClientHeight = 11520;
@@ -129,34 +133,23 @@ TEST_F(KvoraDesign, ControlArraysKeepTheDesignsIndices) {
   EXPECT_EQ(&kvora.LaLim(0), &kvora.Placeholder());
 }
 
-TEST_F(KvoraDesign, EverySingleControlMemberBindsToARealControl) {
-  // clang-format off
-  const std::vector<Control*> members = {
-      &kvora.Command1, &kvora.Command2, &kvora.Command3, &kvora.Command4, &kvora.Command5, &kvora.CDrepair,
-      &kvora.CDsr, &kvora.CHac, &kvora.CHfile, &kvora.CHran, &kvora.CHspinner, &kvora.ChDist, &kvora.ChHit,
-      &kvora.ChMinMax, &kvora.ChNum, &kvora.ChOrbit, &kvora.ChReset, &kvora.Chalt, &kvora.Chauto, &kvora.Chboo,
-      &kvora.Chdetails, &kvora.Chend, &kvora.Chender, &kvora.Chon, &kvora.ChspinD, &kvora.Chswitch, &kvora.Chuser,
-      &kvora.Fra12, &kvora.FraCosmo, &kvora.FraDist, &kvora.FraDrift, &kvora.FraMil, &kvora.FraSpin, &kvora.FraTi,
-      &kvora.FraTime, &kvora.FraYear, &kvora.Frame1, &kvora.Frame2, &kvora.Frame4, &kvora.Frame5, &kvora.FrameGD,
-      &kvora.FrameRing, &kvora.HSgrav, &kvora.ImMoon, &kvora.ImSun, &kvora.LVLV, &kvora.LaPush, &kvora.LaQd,
-      &kvora.LaQuart, &kvora.LaQy, &kvora.LaTT, &kvora.LaTime, &kvora.LaYears, &kvora.LaYonks, &kvora.Laadd,
-      &kvora.LabTab, &kvora.Label1, &kvora.Label2, &kvora.Label3, &kvora.Label7, &kvora.Label9, &kvora.Lablap,
-      &kvora.Laday, &kvora.Lamil, &kvora.Line1, &kvora.Qui, &kvora.Shark, &kvora.TXGspeed, &kvora.TXSpinTransfer,
-      &kvora.TXTOden, &kvora.TXapart, &kvora.TXblue, &kvora.TXbuf, &kvora.TXcalorb, &kvora.TXdark, &kvora.TXdayFreq,
-      &kvora.TXdelay, &kvora.TXdif, &kvora.TXender, &kvora.TXerr, &kvora.TXgreen, &kvora.TXitd, &kvora.TXiterations,
-      &kvora.TXlaps, &kvora.TXmax, &kvora.TXmin, &kvora.TXn, &kvora.TXora, &kvora.TXperOdif, &kvora.TXperdif,
-      &kvora.TXran, &kvora.TXschwarz, &kvora.TXswitch, &kvora.TXt, &kvora.TXwhite, &kvora.TXyearFreq, &kvora.TXyield,
-      &kvora.TXminors, &kvora.Text1, &kvora.Text3, &kvora.Text4, &kvora.Text5, &kvora.Text6, &kvora.Text7,
-      &kvora.Ti, &kvora.TiF, &kvora.Tr, &kvora.TxTmax, &kvora.TxTmin, &kvora.TxTyp,
+// A member bound to a name the design does not have stops the window as it is built, with
+// the window and the name: every test builds the windows, so a misspelt member fails them all.
+TEST(KvoraBinding, ANameTheDesignDoesNotHaveStopsTheWindow) {
+  struct Misspelt : designs::KvoraForm {
+    using KvoraForm::KvoraForm;
+    forms::Control& TXlpas = Ctl("TXlpas");
   };
-  // clang-format on
-  std::set<const Control*> distinct;
-  for (Control* c : members) {
-    EXPECT_NE(c, &kvora.Placeholder());
-    EXPECT_EQ(c->Index(), -1) << c->Name();
-    distinct.insert(c);
-  }
-  EXPECT_EQ(distinct.size(), members.size());
+  struct SingleAsArray : designs::KvoraForm {
+    using KvoraForm::KvoraForm;
+    forms::ControlArray& TXlaps = Arr("TXlaps");
+  };
+  forms::Dispatcher events;
+  EXPECT_THAT([&] { Misspelt form(events); },
+              ThrowsMessage<forms::UnknownControl>(StrEq("Kvora has no control named \"TXlpas\"")));
+  EXPECT_THAT([&] { SingleAsArray form(events); },
+              ThrowsMessage<forms::UnknownControl>(
+                  StrEq("Kvora has no control array named \"TXlaps\" (it is a single control)")));
 }
 
 TEST_F(KvoraDesign, PaletteColoursAreReadBackFromTheirControls) {
@@ -239,9 +232,11 @@ TEST_F(KvoraDesign, ScenarioButtonsStandInAColumnAndARow) {
       EXPECT_EQ(b.Left(), 2580 + 480 * (k - 18)) << k;
       EXPECT_EQ(b.Top(), 8520) << k;
     }
-    const forms::Color back = k == 0 ? 0xC0DD80 : k <= 33 ? 0xE0C080 : k <= 35 ? 0xFFFFFF : 0x808080;
+    // Every button with a scenario is shown in the scenario colour; the spare ones are hidden.
+    const int count = scenarios::ScenarioCount();
+    const forms::Color back = k == 0 ? 0xC0DD80 : k <= count ? 0xE0C080 : k <= 35 ? 0xFFFFFF : 0x808080;
     EXPECT_EQ(b.BackColor(), back) << k;
-    EXPECT_EQ(b.Visible(), k >= 1 && k <= 33) << k;
+    EXPECT_EQ(b.Visible(), k >= 1 && k <= count) << k;
   }
   EXPECT_EQ(kvora.CDp(0).ToolTipText(), "Perfect Binary");
 }
@@ -384,7 +379,7 @@ TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
                                   "LaChirp(1)",
                                   // lying over the "Time Scale" panel
                                   "Chuser", "ChReset", "Chender", "TXender"};
-  for (int k = 1; k <= 33; ++k) window.insert("CDp(" + std::to_string(k) + ")");
+  for (int k = 1; k <= scenarios::ScenarioCount(); ++k) window.insert("CDp(" + std::to_string(k) + ")");
   EXPECT_EQ(ShownIn(nullptr), window);
 
   EXPECT_EQ(ShownIn(&kvora.FraSpin), (std::set<std::string>{"Label3", "Cosmos(0)", "Cosmos(1)", "Cosmos(3)", "LVLV",
@@ -403,18 +398,19 @@ TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
 
 TEST_F(KvoraDesign, ControlsThatNothingEverShowsAreHidden) {
   std::vector<const Control*> never = {
-      &kvora.CDp(0),     &kvora.CDp(34),    &kvora.CDp(35),      &kvora.CDp(36),        &kvora.CDp(37),
-      &kvora.Command2,   &kvora.Optime(18), &kvora.LaDrift(0),   &kvora.TXran,          &kvora.CHran,
-      &kvora.TXn,        &kvora.TXg(0),     &kvora.TXg(1),       &kvora.TXw(0),         &kvora.TXw(1),
-      &kvora.Text7,      &kvora.La(8),      &kvora.La(15),       &kvora.La(16),         &kvora.TxTyp,
-      &kvora.TXora,      &kvora.TXblue,     &kvora.TXgreen,      &kvora.TXwhite,        &kvora.ImSun,
-      &kvora.Cosmos(2),  &kvora.Cosmos(4),  &kvora.Cosmos(5),    &kvora.LaCosmo(2),     &kvora.LaCosmo(4),
-      &kvora.LaCosmo(5), &kvora.TXdark,     &kvora.TXyield,      &kvora.TXSpinTransfer, &kvora.CHspinner,
-      &kvora.CDwww(3),   &kvora.LaPush,     &kvora.OptBodies(0), &kvora.OptBodies(1),   &kvora.TXminors,
-      &kvora.Text1,      &kvora.Text4,      &kvora.Text5,        &kvora.TXg(2),         &kvora.TXschwarz,
-      &kvora.La(2),      &kvora.La(4),      &kvora.La(6),        &kvora.La(17),         &kvora.Label5(7),
-      &kvora.Label5(8),
+      &kvora.CDp(0),     &kvora.Command2,   &kvora.Optime(18), &kvora.LaDrift(0),   &kvora.TXran,
+      &kvora.CHran,      &kvora.TXn,        &kvora.TXg(0),     &kvora.TXg(1),       &kvora.TXw(0),
+      &kvora.TXw(1),     &kvora.Text7,      &kvora.La(8),      &kvora.La(15),       &kvora.La(16),
+      &kvora.TxTyp,      &kvora.TXora,      &kvora.TXblue,     &kvora.TXgreen,      &kvora.TXwhite,
+      &kvora.ImSun,      &kvora.Cosmos(2),  &kvora.Cosmos(4),  &kvora.Cosmos(5),    &kvora.LaCosmo(2),
+      &kvora.LaCosmo(4), &kvora.LaCosmo(5), &kvora.TXdark,     &kvora.TXyield,      &kvora.TXSpinTransfer,
+      &kvora.CHspinner,  &kvora.CDwww(3),   &kvora.LaPush,     &kvora.OptBodies(0), &kvora.OptBodies(1),
+      &kvora.TXminors,   &kvora.Text1,      &kvora.Text4,      &kvora.Text5,        &kvora.TXg(2),
+      &kvora.TXschwarz,  &kvora.La(2),      &kvora.La(4),      &kvora.La(6),        &kvora.La(17),
+      &kvora.Label5(7),  &kvora.Label5(8),
   };
+  // The spare scenario buttons.
+  for (int k = scenarios::ScenarioCount() + 1; k < scenarios::kScenarioButtons; ++k) never.push_back(&kvora.CDp(k));
   for (const Control* c : never) EXPECT_FALSE(Shown(*c)) << Id(*c);
   // The spin rows are hidden until "Spin Data"; the three rows above them are not.
   for (int i : {2, 3, 4, 6, 11, 12, 13, 14, 15}) EXPECT_FALSE(kvora.Label5(i).Visible()) << i;
@@ -667,8 +663,6 @@ TEST(TuvoDesign, HoldsThePosterAndItsThreeButtons) {
   EXPECT_EQ(tuvo.BackColor, 0x000000u);
   EXPECT_EQ(tuvo.Controls().size(), 4u);
 
-  EXPECT_NE(&tuvo.Picture1, &tuvo.Placeholder());
-  EXPECT_NE(&tuvo.Command1, &tuvo.Placeholder());
   EXPECT_EQ(tuvo.Command2.Count(), 2);
   EXPECT_EQ(tuvo.Picture1.kind(), Kind::PictureBox);
   EXPECT_EQ(tuvo.Picture1.Picture(), "poster");

@@ -20,38 +20,41 @@ class ClockTest : public testing_support::SimTest {
   }
 };
 
-TEST_F(ClockTest, RealTimeOptionCarriesIntoWholeSeconds) {
-  TimeOption(2);  // 1500 hundred-thousandths per step
-  Steps(66);
-  EXPECT_EQ(m.ElapsedFrac, 99000);
-  EXPECT_EQ(m.ElapsedSecs, 0);
-  Steps(1);
-  EXPECT_EQ(m.ElapsedFrac, 500);
-  EXPECT_EQ(m.ElapsedSecs, 1);
-  EXPECT_EQ(f.LaTT.Caption(), " 1.");
-  EXPECT_EQ(f.LaTime.Caption(), "00500");
-}
+// From a clock reading, a number of steps at a time option: the seconds, the fraction
+// (1/100000 s) and the read-outs after them.
+struct ClockRow {
+  const char* what;
+  int option;
+  double secs, frac;
+  int steps;
+  double secsAfter, fracAfter;
+  const char* seconds;   // LaTT
+  const char* fraction;  // LaTime
+  double days;
+};
 
-TEST_F(ClockTest, TenSecondOptionCarriesOnce) {
-  TimeOption(3);
-  m.ElapsedFrac = 90000;
-  m.ElapsedSecs = 122;
-  Steps(1);
-  EXPECT_EQ(m.ElapsedFrac, 5000);
-  EXPECT_EQ(m.ElapsedSecs, 123);
-  EXPECT_EQ(f.LaTT.Caption(), " 123.");
-  EXPECT_EQ(f.LaTime.Caption(), "05000");
-}
+const ClockRow kClockRows[] = {
+    // Option 2 adds 1500 hundred-thousandths a step: 66 steps stay below a second.
+    {"real time, no carry yet", 2, 0, 0, 66, 0, 99000, " 0.", "99000", 0.99 / 86400},
+    {"real time, carry", 2, 0, 99000, 1, 1, 500, " 1.", "00500", (1 + 0.005) / 86400},
+    {"ten seconds a step, carry", 3, 122, 90000, 1, 123, 5000, " 123.", "05000", (123 + 0.05) / 86400},
+    // From a second a step on, whole steps go to the seconds and the fraction stays.
+    {"coarse, fraction kept", 4, 0, 4500, 3, 4.5, 4500, " 4.5.", "04500", (4.5 + 0.045) / 86400},
+};
 
-TEST_F(ClockTest, CoarseOptionsAddWholeStepsToTheSecondsAndKeepTheFraction) {
-  TimeOption(4);
-  m.ElapsedFrac = 4500;
-  Steps(3);
-  EXPECT_EQ(m.ElapsedSecs, 4.5);
-  EXPECT_EQ(m.ElapsedFrac, 4500);
-  EXPECT_EQ(f.LaTT.Caption(), " 4.5.");
-  EXPECT_EQ(f.LaTime.Caption(), "04500");
-  EXPECT_EQ(m.ElapsedDays, (4.5 + 0.045) / 86400);
+TEST_F(ClockTest, StepsAddToTheSecondsAndTheFraction) {
+  for (const ClockRow& row : kClockRows) {
+    SCOPED_TRACE(row.what);
+    TimeOption(row.option);
+    m.ElapsedSecs = row.secs;
+    m.ElapsedFrac = row.frac;
+    Steps(row.steps);
+    EXPECT_EQ(m.ElapsedSecs, row.secsAfter);
+    EXPECT_EQ(m.ElapsedFrac, row.fracAfter);
+    EXPECT_EQ(f.LaTT.Caption(), row.seconds);
+    EXPECT_EQ(f.LaTime.Caption(), row.fraction);
+    EXPECT_EQ(m.ElapsedDays, row.days);
+  }
 }
 
 TEST_F(ClockTest, OneDayInDaysAndYears) {

@@ -16,27 +16,13 @@
 #include "sim/fake_host.h"
 #include "sim/filling_disk.h"
 #include "sim/simulator.h"
+#include "sim/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "qeb-drift-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing_support::TempFolder;
 
 testing_support::FakeHost HostIn(const fs::path& folder) {
   testing_support::FakeHost host;
@@ -169,29 +155,36 @@ TEST_F(DriftLog, BlankingKeepsTheWidthAndThePoint) {
     std::string blanked;
   };
   // Unsigned: the distance columns.
-  for (const Case& c : {Case{"  00000000000100.00000000000000", Column(13, "100.", 14)},
-                        Case{"  00000000000000.25000000000000", Column(16, ".25", 12)},
-                        Case{"  00000000000000.00000000000000", Column(16, ".", 14)},
-                        Case{"  00000000000001.00000000000001", Column(15, "1.00000000000001", 0)}}) {
-    sim.state.MiKmText = c.text;
-    sim.engine.BlankMinKmZeros();
-    EXPECT_EQ(sim.state.MiKmZap, c.blanked);
-    sim.state.MaKmText = c.text;
-    sim.engine.BlankMaxKmZeros();
-    EXPECT_EQ(sim.state.MaKmZap, c.blanked);
-  }
+  const std::vector<Case> distances = {{"  00000000000100.00000000000000", Column(13, "100.", 14)},
+                                       {"  00000000000000.25000000000000", Column(16, ".25", 12)},
+                                       {"  00000000000000.00000000000000", Column(16, ".", 14)},
+                                       {"  00000000000001.00000000000001", Column(15, "1.00000000000001", 0)}};
   // Signed: the drift columns get "+", "-" or "0" and one character more.
-  for (const Case& c : {Case{" 00000000000000.00000000000000", Column(15, "0.", 14)},
-                        Case{" 00000000000000.50000000000000", Column(15, "+.5", 13)},
-                        Case{"-00000000000000.50000000000000", Column(15, "-.5", 13)},
-                        Case{" 00000000000042.00000000000000", Column(13, "+42.", 14)}}) {
-    sim.state.MiDiText = c.text;
-    sim.engine.BlankMinDriftZeros();
-    EXPECT_EQ(sim.state.MiDiZap, c.blanked);
-    sim.state.MaDiText = c.text;
-    sim.engine.BlankMaxDriftZeros();
-    EXPECT_EQ(sim.state.MaDiZap, c.blanked);
-    EXPECT_EQ(sim.state.MaDiZap.size(), 31u);
+  const std::vector<Case> drifts = {{" 00000000000000.00000000000000", Column(15, "0.", 14)},
+                                    {" 00000000000000.50000000000000", Column(15, "+.5", 13)},
+                                    {"-00000000000000.50000000000000", Column(15, "-.5", 13)},
+                                    {" 00000000000042.00000000000000", Column(13, "+42.", 14)}};
+  // The minimum and the maximum of each column are blanked alike.
+  struct BlankedColumn {
+    const char* name;
+    std::string state::ModQeb::*text;
+    std::string state::ModQeb::*blanked;
+    void (engine::Engine::*blank)();
+    const std::vector<Case>& cases;
+  };
+  const BlankedColumn columns[] = {
+      {"min km", &state::ModQeb::MiKmText, &state::ModQeb::MiKmZap, &engine::Engine::BlankMinKmZeros, distances},
+      {"max km", &state::ModQeb::MaKmText, &state::ModQeb::MaKmZap, &engine::Engine::BlankMaxKmZeros, distances},
+      {"min drift", &state::ModQeb::MiDiText, &state::ModQeb::MiDiZap, &engine::Engine::BlankMinDriftZeros, drifts},
+      {"max drift", &state::ModQeb::MaDiText, &state::ModQeb::MaDiZap, &engine::Engine::BlankMaxDriftZeros, drifts},
+  };
+  for (const BlankedColumn& column : columns) {
+    for (const Case& c : column.cases) {
+      SCOPED_TRACE(std::string(column.name) + " " + c.text);
+      sim.state.*column.text = c.text;
+      (sim.engine.*column.blank)();
+      EXPECT_EQ(sim.state.*column.blanked, c.blanked);
+    }
   }
 }
 
@@ -313,7 +306,8 @@ TEST_F(DriftLog, AFolderLostDuringARunKeepsWhatWasWritten) {
 TEST_F(DriftLog, AFileThatIsAFolderCannotBeWritten) {
   fs::create_directory(LogPath());
   Orbit(1, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + sim.state.DriftFile);
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(),
+            "Drift log could not be written: " + sim.state.DriftFile + " is not a plain file; it was left untouched.");
   EXPECT_TRUE(fs::is_directory(LogPath()));
 }
 
@@ -510,16 +504,6 @@ TEST(DriftLogOnAFillingDisk, ANewRunsLogHasNoGapToTell) {
   r.Orbits(1, 1);
   EXPECT_EQ(r.run.File(), r.twin.File());
   EXPECT_EQ(r.Status(), loaded);
-}
-
-TEST(DriftLogFile, AWriteTheDiskRefusesIsReportedAndNothingIsRemoved) {
-  // The real sink, through a link to a device that is always full.
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  TempFolder folder;
-  const fs::path link = folder.path() / "data-drift.txt";
-  fs::create_symlink("/dev/full", link);
-  EXPECT_FALSE(engine::AppendToFile(link.string(), "a record\r\n", engine::DiskSink()));
-  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 }  // namespace

@@ -88,20 +88,27 @@ TEST_F(RunStartTest, PlanetCountIsTheSizeOfTheNumber) {
   }
 }
 
-TEST_F(RunStartTest, StepRateIsReadTolerantlyAndKeptInTheTimersRange) {
+TEST_F(RunStartTest, StepRateIsReadTolerantlyAndNeverRunsSilentlyAtAnotherRate) {
   const struct {
     const char* text;
-    int interval;  // the timer had 33 ms before
+    int interval;           // the timer had 33 ms before
+    const char* textAfter;  // nullptr: the text stays
+    bool told;              // the status line says what was done
   } cases[] = {
-      {"15.5", 16}, {"14.5", 14}, {"500", 500},     {"40 ms", 40}, {"abc", 1},
-      {"0", 1},     {"-3", 1},    {"70000", 65535}, {"1e999", 33},
+      {"15.5", 16, nullptr, true}, {"14.5", 14, nullptr, true}, {"500", 500, nullptr, false},
+      {"40 ms", 40, nullptr, false}, {"12abc", 12, nullptr, false}, {"abc", 33, "33", true},
+      {"", 33, "33", true},        {"0", 1, "1", true},         {"-3", 1, "1", true},
+      {"70000", 65535, "65535", true}, {"1e999", 33, "33", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     f.Ti.SetInterval(33);
     f.TXt.SetText(c.text);
+    f.LaChirp(1).SetCaption("-");
     Go();
     EXPECT_EQ(f.Ti.Interval(), c.interval);
+    EXPECT_EQ(f.TXt.Text(), c.textAfter != nullptr ? c.textAfter : c.text);
+    EXPECT_EQ(f.LaChirp(1).Caption() != "-", c.told) << f.LaChirp(1).Caption();
   }
 }
 

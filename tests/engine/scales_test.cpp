@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/scales.h"
+#include "forms/surface.h"
 #include "sim/sim_test.h"
 
 namespace {
@@ -17,49 +19,59 @@ class DistanceScaleTest : public testing_support::SimTest {
   }
 };
 
+// The km per pixel a caption states: "1 px = 15kkm" is 15000.
+double KmPerPixelOf(const std::string& caption) {
+  const std::string amount = caption.substr(caption.find("= ") + 2);
+  std::size_t digits = 0;
+  const double number = std::stod(amount, &digits);
+  const std::string unit = amount.substr(digits);
+  return number * (unit == "mkm" ? 1e6 : unit == "kkm" ? 1e3 : 1);
+}
+
 struct ScaleRow {
   int k;
   const char* caption;
-  double kmPerTwip;
-  double a, b;          // divisors of the origin; 0 for option 0
   double nearX, nearY;  // where km 0 lies, to two decimals
 };
 
-// Each caption states 15 twips (one pixel) of the option's km per twip.
 const ScaleRow kScaleTable[] = {
-    {0, "1 px = 15km", 1, 0, 0, 0, 0},
-    {1, "1 px = 150km", 10, 2.22, 2.75, 6918.92, 4189.09},
-    {2, "1 px = 1500km", 100, 2.02, 2.5, 7603.96, 4608},
-    {3, "1 px = 15kkm", 1000, 2.002, 2.47, 7672.33, 4663.97},
-    {4, "1 px = 150kkm", 1e4, 2.0002, 2.467, 7679.23, 4669.64},
-    {5, "1 px = 1500kkm", 1e5, 2.00002, 2.465, 7679.92, 4673.43},
-    {6, "1 px = 15mkm", 1e6, 2.000002, 2.465, 7679.99, 4673.43},
-    {7, "1 px = 150mkm", 1e7, 2.0000002, 2.465, 7680.00, 4673.43},
-    {8, "1 px = 1500mkm", 1e8, 2.00000002, 2.465, 7680.00, 4673.43},
-    {9, "1 px = 30km", 2, 4, 5, 3840, 2304},
-    {10, "1 px = 300km", 20, 2.1, 2.6, 7314.29, 4430.77},
-    {11, "1 px = 3kkm", 200, 2.01, 2.55, 7641.79, 4517.65},
-    {12, "1 px = 30kkm", 2000, 2.001, 2.5, 7676.16, 4608},
-    {13, "1 px = 300kkm", 20000, 2.00002, 2.465, 7679.92, 4673.43},
-    {14, "1 px = 3mkm", 200000, 2.00003, 2.465, 7679.88, 4673.43},
-    {15, "1 px = 30mkm", 2000000, 2.000003, 2.465, 7679.99, 4673.43},
-    {16, "1 px = 300mkm", 20000000, 2.0000003, 2.465, 7680.00, 4673.43},
+    {0, "1 px = 15km", 0, 0},
+    {1, "1 px = 150km", 6918.92, 4189.09},
+    {2, "1 px = 1500km", 7603.96, 4608},
+    {3, "1 px = 15kkm", 7672.33, 4663.97},
+    {4, "1 px = 150kkm", 7679.23, 4669.64},
+    {5, "1 px = 1500kkm", 7679.92, 4673.43},
+    {6, "1 px = 15mkm", 7679.99, 4673.43},
+    {7, "1 px = 150mkm", 7680.00, 4673.43},
+    {8, "1 px = 1500mkm", 7680.00, 4673.43},
+    {9, "1 px = 30km", 3840, 2304},
+    {10, "1 px = 300km", 7314.29, 4430.77},
+    {11, "1 px = 3kkm", 7641.79, 4517.65},
+    {12, "1 px = 30kkm", 7676.16, 4608},
+    {13, "1 px = 300kkm", 7679.92, 4673.43},
+    {14, "1 px = 3mkm", 7679.88, 4673.43},
+    {15, "1 px = 30mkm", 7679.99, 4673.43},
+    {16, "1 px = 300mkm", 7680.00, 4673.43},
 };
 
+// The scale table is the engine's own (engine/scales.h); each option applies its row
+// exactly, and the row agrees with the caption the user reads and with where km 0 lies.
 TEST_F(DistanceScaleTest, EveryOptionSetsItsScaleAndOrigin) {
   for (const ScaleRow& row : kScaleTable) {
     SCOPED_TRACE("option " + std::to_string(row.k));
+    const engine::DistanceScale& scale = engine::kDistanceScales[row.k];
     Select(row.k);
     EXPECT_EQ(f.OpDist(row.k).Caption(), row.caption);
     EXPECT_EQ(m.ScaleIndex, row.k);
-    EXPECT_EQ(m.KmPerTwip, row.kmPerTwip);
+    EXPECT_EQ(m.KmPerTwip, scale.kmPerTwip);
+    EXPECT_EQ(m.KmPerTwip * forms::Surface::kTwipsPerPixel, KmPerPixelOf(row.caption));
     if (row.k == 0) {
       EXPECT_EQ(m.OriginX, 0);
       EXPECT_EQ(m.OriginY, 0);
     } else {
       // Exactly the 64-bit quotients, not the rounded figures.
-      EXPECT_EQ(m.OriginX, 15360 / row.a);
-      EXPECT_EQ(m.OriginY, 11520 / row.b);
+      EXPECT_EQ(m.OriginX, 15360 / scale.a);
+      EXPECT_EQ(m.OriginY, 11520 / scale.b);
     }
     EXPECT_NEAR(m.OriginX, row.nearX, 0.005);
     EXPECT_NEAR(m.OriginY, row.nearY, 0.005);

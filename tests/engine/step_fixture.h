@@ -1,7 +1,7 @@
 #pragma once
 // A headless simulator set up as run start leaves it, with a pair placed in code, for
 // driving the real simulation step one timer event at a time. The scales are set
-// directly from their table, so these tests do not depend on the option handlers.
+// directly from the engine's table, so these tests do not depend on the option handlers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,34 +9,15 @@
 #include <initializer_list>
 
 #include "designs/kvora_form.h"
+#include "engine/scales.h"
+#include "engine/units.h"
 #include "forms/control.h"
+#include "forms/surface.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 #include "state/mod_qeb.h"
 
 namespace step_testing {
-
-// Distance options: km per twip and the divisors of the origin (15360 / a, 11520 / b).
-struct ScaleRow {
-  double kmPerTwip, a, b;
-};
-inline constexpr ScaleRow kScales[17] = {{1, 0, 0},
-                                         {10, 2.22, 2.75},
-                                         {100, 2.02, 2.5},
-                                         {1000, 2.002, 2.47},
-                                         {1e4, 2.0002, 2.467},
-                                         {1e5, 2.00002, 2.465},
-                                         {1e6, 2.000002, 2.465},
-                                         {1e7, 2.0000002, 2.465},
-                                         {1e8, 2.00000002, 2.465},
-                                         {2, 4, 5},
-                                         {20, 2.1, 2.6},
-                                         {200, 2.01, 2.55},
-                                         {2000, 2.001, 2.5},
-                                         {20000, 2.00002, 2.465},
-                                         {200000, 2.00003, 2.465},
-                                         {2e6, 2.000003, 2.465},
-                                         {2e7, 2.0000003, 2.465}};
 
 // The simulator and the helpers; a test fixture below, and usable on its own where a
 // test needs several fresh runs.
@@ -62,10 +43,10 @@ class StepRig {
   }
 
   void UseScale(int k) {
-    const ScaleRow& row = kScales[k];
+    const engine::DistanceScale& row = engine::kDistanceScales[k];
     m.KmPerTwip = row.kmPerTwip;
-    m.OriginX = k == 0 ? 0 : 15360 / row.a;
-    m.OriginY = k == 0 ? 0 : 11520 / row.b;
+    m.OriginX = k == 0 ? 0 : forms::Surface::kWidthTwips / row.a;
+    m.OriginY = k == 0 ? 0 : forms::Surface::kHeightTwips / row.b;
     m.ScaleIndex = static_cast<float>(k);
   }
 
@@ -74,7 +55,7 @@ class StepRig {
     m.TimeScaleSq = m.TimeScale * m.TimeScale;
     m.TimeScaleIndex = static_cast<float>(k);
     m.TimeStep = m.TimeScale * 15;
-    m.IterPerSec = 100000 / m.TimeStep;
+    m.IterPerSec = engine::kUnitsPerSecond / m.TimeStep;
     m.PrevTimeScale = m.TimeScale;
   }
 

@@ -138,18 +138,31 @@ TEST_F(TimeScaleTest, SelectedOptionTakesTheHighlightFromThePalette) {
 
 // ---- PC rate -----------------------------------------------------------------------
 
-TEST(TimerIntervalFromRate, RoundsHalfToEvenAndStaysInTheTimersRange) {
+TEST(TimerIntervalFromRate, RoundsHalfToEvenAndSaysWhatTheTimerCannotTake) {
+  using Kind = engine::TimerRate::Kind;
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
     std::optional<double> ms;
-    int expected;
+    int interval;
+    Kind kind;
   } cases[] = {
-      {15, 15},         {15.5, 16},   {14.5, 14}, {0.4, 1},           {0, 1}, {-20, 1}, {65535, 65535},
-      {65535.5, 65535}, {1e9, 65535}, {inf, 42},  {std::nullopt, 42},
+      {15, 15, Kind::AsAsked},           {1, 1, Kind::AsAsked},
+      {65535, 65535, Kind::AsAsked},     {15.5, 16, Kind::Rounded},
+      {14.5, 14, Kind::Rounded},         {1.5, 2, Kind::Rounded},
+      {65535.4, 65535, Kind::Rounded},   {0.5, 1, Kind::BelowRange},
+      {0.4, 1, Kind::BelowRange},        {0, 1, Kind::BelowRange},
+      {-20, 1, Kind::BelowRange},        {-1e308, 1, Kind::BelowRange},
+      {65535.5, 65535, Kind::PastRange}, {1e9, 65535, Kind::PastRange},
+      {1e308, 65535, Kind::PastRange},   {inf, 42, Kind::NoNumber},
+      {std::nullopt, 42, Kind::NoNumber},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ms ? std::to_string(*c.ms) : std::string("no number"));
-    EXPECT_EQ(engine::TimerIntervalFromRate(c.ms, 42), c.expected);
+    const engine::TimerRate rate = engine::TimerIntervalFromRate(c.ms, 42);
+    EXPECT_EQ(rate.interval, c.interval);
+    EXPECT_EQ(rate.kind, c.kind);
+    // Only a rate that runs as asked goes without a word.
+    EXPECT_EQ(engine::PcRateNotice(c.ms, rate).empty(), c.kind == Kind::AsAsked);
   }
 }
 
@@ -172,25 +185,32 @@ struct LeaveRow {
   int selectedBefore;  // preset selected while typing
   int selectedAfter;
   const char* textAfter;
-  int intervalAfter;  // the timer starts at 33 ms
+  int intervalAfter;   // the timer starts at 33 ms
+  const char* status;  // the status line afterwards
 };
 
+constexpr const char* kUntold = "Scenario information may appear here.";
+
 const LeaveRow kLeaving[] = {
-    {"75", 3, 2, "75", 75},
-    {"500", 3, 1, "500", 500},
-    {"15.0", 1, 3, "15", 15},    // a preset rewrites the text in its own form
-    {"15.0", 3, 3, "15.0", 33},  // already selected: no handler runs
-    {"40", 3, 0, "40", 40},      // a free rate is applied at once
-    {"40", 0, 0, "40", 33},      // free already: kept until run start or a preset
-    {"15.5", 3, 0, "15.5", 16},
-    {"14.5", 3, 0, "14.5", 14},
-    {"0", 3, 0, "0", 1},
-    {"-20", 3, 0, "-20", 1},
-    {"99999", 3, 0, "99999", 65535},
-    {"abc", 3, 0, "abc", 33},  // no number: the timer keeps its interval
-    {"", 3, 0, "", 33},
-    {"12abc", 3, 0, "12abc", 33},
-    {"1e999", 3, 0, "1e999", 33},
+    {"75", 3, 2, "75", 75, kUntold},
+    {"500", 3, 1, "500", 500, kUntold},
+    {"15.0", 1, 3, "15", 15, kUntold},    // a preset rewrites the text in its own form
+    {"15.0", 3, 3, "15.0", 33, kUntold},  // already selected: no handler runs
+    {"40", 3, 0, "40", 40, kUntold},      // a free rate is applied at once
+    {"40", 0, 0, "40", 33, kUntold},      // free already: kept until run start or a preset
+    {"abc", 0, 0, "abc", 33, kUntold},    // the same for a text that is no rate
+    // A fraction keeps its text; the status line tells the whole milliseconds it runs.
+    {"15.5", 3, 0, "15.5", 16, "PC rate 15.5 ms runs as 16 ms: the step timer counts whole milliseconds."},
+    {"14.5", 3, 0, "14.5", 14, "PC rate 14.5 ms runs as 14 ms: the step timer counts whole milliseconds."},
+    // A rate the timer cannot take: the box shows the interval in force, and why.
+    {"0", 3, 0, "1", 1, "PC rate 0 ms is under the step timer's fastest: the steps run 1 ms apart."},
+    {"-20", 3, 0, "1", 1, "PC rate -20 ms is under the step timer's fastest: the steps run 1 ms apart."},
+    {"99999", 3, 0, "65535", 65535, "PC rate 99999 ms is over the step timer's slowest: the steps run 65535 ms apart."},
+    {"1e308", 3, 0, "65535", 65535, "PC rate 1E+308 ms is over the step timer's slowest: the steps run 65535 ms apart."},
+    {"abc", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
+    {"", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
+    {"12abc", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
+    {"1e999", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
 };
 
 TEST_F(TimeScaleTest, LeavingTheRateBoxPicksTheMatchingOption) {
@@ -198,12 +218,26 @@ TEST_F(TimeScaleTest, LeavingTheRateBoxPicksTheMatchingOption) {
     SCOPED_TRACE(std::string("typed \"") + row.typed + "\" with preset " + std::to_string(row.selectedBefore));
     f.Optim(row.selectedBefore).SetValue(1);
     f.Ti.SetInterval(33);
+    f.LaChirp(1).SetCaption(kUntold);
     sim.Type(f.TXt, row.typed);
     sim.Focus(f.TXender);
     for (int k = 0; k <= 3; ++k) EXPECT_EQ(f.Optim(k).Value(), k == row.selectedAfter ? 1 : 0) << "Optim " << k;
     EXPECT_EQ(f.TXt.Text(), row.textAfter);
     EXPECT_EQ(f.Ti.Interval(), row.intervalAfter);
+    EXPECT_EQ(f.LaChirp(1).Caption(), row.status);
   }
+}
+
+TEST_F(TimeScaleTest, AnEndedRunKeepsItsEndMessageWhileTheBoxShowsTheRateInForce) {
+  sim.Click(f.CDp(1));
+  m.EventCode = 77;
+  f.LaChirp(1).SetCaption("Bodies have impacted.\rScenario Ends.");
+  f.Optim(3).SetValue(1);
+  sim.Type(f.TXt, "0");
+  sim.Focus(f.TXender);
+  EXPECT_EQ(f.Ti.Interval(), 1);
+  EXPECT_EQ(f.TXt.Text(), "1");
+  EXPECT_EQ(f.LaChirp(1).Caption(), "Bodies have impacted.\rScenario Ends.");
 }
 
 TEST_F(TimeScaleTest, FreeRateKeepsTheFocusInTheBox) {

@@ -268,6 +268,18 @@ TEST_F(ControlRules, ArrayIndexOutsideTheDesignGivesAPlaceholder) {
   for (int missing : {-1, 0, 4, 4999, 5001}) EXPECT_EQ(&la(missing), &form.Placeholder()) << missing;
 }
 
+TEST_F(ControlRules, ANameTheFormDoesNotHaveIsAFaultWhereItIsLookedUp) {
+  form.Add(Kind::Frame, "Fra");
+  form.Add(Kind::Label, "La", 1);
+  EXPECT_EQ(&form.Ctl("Fra"), &form.Controls().front());
+  EXPECT_EQ(form.Arr("La").Count(), 1);
+  EXPECT_THROW(form.Ctl("Frx"), forms::UnknownControl);
+  EXPECT_THROW(form.Ctl("La"), forms::UnknownControl);  // an array is not a single control
+  EXPECT_THROW(form.Arr("Lx"), forms::UnknownControl);
+  EXPECT_THROW(form.Arr("Fra"), forms::UnknownControl);
+  EXPECT_THROW(form.Add(Kind::Label, "In", -1, "Frx"), forms::UnknownControl);  // a container not built yet
+}
+
 TEST_F(ControlRules, OnlyChangedControlsAreReported) {
   forms::Control& a = form.Add(Kind::Label, "A");
   forms::Control& b = form.Add(Kind::Label, "B");

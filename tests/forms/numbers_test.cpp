@@ -328,6 +328,13 @@ TEST(Val, NumberTooLargeForADoubleIsZeroOrNone) {
   EXPECT_EQ(ValChecked("1e-99999999999999999999"), 0.0);
 }
 
+TEST(LeadingNumber, TheTolerantReadingOnlyWhereTheTextStartsWithANumber) {
+  const ReadCase numbers[] = {{"12abc", 12}, {" -7.5 ms", -7.5}, {"0", 0}, {"1e", 1}, {"1e-400", 0}, {"1e308", 1E+308}};
+  for (const auto& c : numbers) EXPECT_EQ(LeadingNumber(c.text), c.expected) << "text \"" << c.text << "\"";
+  for (const char* text : {"", "  ", "abc", "-", ".", "e5", "- 5", "inf", "nan", "1e999", "-1e999"})
+    EXPECT_EQ(LeadingNumber(text), std::nullopt) << "text \"" << text << "\"";
+}
+
 // ---------------------------------------------------------------- strict conversions
 
 TEST(TextToDouble, WholeTextMustBeANumber) {
@@ -351,9 +358,6 @@ TEST(TextToInteger, StrictTextThenRoundingHalfToEvenAndRangeCheck) {
   EXPECT_EQ(TextToInt16("32768"), std::nullopt);
   EXPECT_EQ(TextToInt16("abc"), std::nullopt);
   EXPECT_EQ(TextToInt16("7x"), std::nullopt);
-  EXPECT_EQ(TextToInt32("40000"), int32_t{40000});
-  EXPECT_EQ(TextToInt32("2147483648"), std::nullopt);
-  EXPECT_EQ(TextToInt32(""), std::nullopt);
 }
 
 // ---------------------------------------------------------------- number conversions

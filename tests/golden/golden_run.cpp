@@ -97,11 +97,35 @@ Outcome Condensed(Outcome outcome) {
   return outcome;
 }
 
-std::string RewriteCommand() { return std::string("QEB_REWRITE_GOLDENS=1 ") + QEB_GOLDEN_PROGRAM; }
+std::string PathOf(const std::string& name) { return std::string(QEB_GOLDEN_DIR) + "/" + name + ".txt"; }
 
 }  // namespace
 
-Outcome Run(int scenario, long steps) {
+std::string RewriteCommand() { return std::string("QEB_REWRITE_GOLDENS=1 ") + QEB_GOLDEN_PROGRAM; }
+
+bool Rewriting() {
+  const char* rewrite = std::getenv("QEB_REWRITE_GOLDENS");
+  return rewrite != nullptr && std::string(rewrite) == "1";
+}
+
+std::optional<Title> ReadTitle(const std::string& name) {
+  std::ifstream in(PathOf(name), std::ios::binary);
+  std::string line;
+  if (!std::getline(in, line) || !line.starts_with("# ")) return std::nullopt;
+  Title title{line.substr(2)};
+  const std::size_t comma = title.text.find(", ");
+  if (comma == std::string::npos) return std::nullopt;
+  const std::string length = title.text.substr(comma + 2);
+  title.steps = length == "run to its end" ? kToItsEnd : std::atol(length.c_str());
+  return title;
+}
+
+std::string TitleOf(int scenario, const Outcome& outcome) {
+  return "Scenario " + std::to_string(scenario) + ", " +
+         (outcome.ended ? "run to its end" : std::to_string(outcome.steps) + " steps");
+}
+
+Outcome Run(int scenario, long steps, int orbits) {
   testing_support::FakeHost host;
   host.folder =
       (fs::temp_directory_path() / ("qeb-golden-" + std::to_string(::getpid()) + "-" + std::to_string(scenario)))
@@ -115,11 +139,17 @@ Outcome Run(int scenario, long steps) {
     sim.Click(f.CDp(scenario));
 
     std::string firstOrbitStep = "none", firstOrbitDays = "none";
-    for (long step = 0; step < steps && sim.Tick(f.Ti); ++step) {
+    while (outcome.steps < steps) {
+      if (!sim.Tick(f.Ti)) {
+        outcome.ended = true;
+        break;
+      }
+      ++outcome.steps;
       if (firstOrbitStep == "none" && m.OrbitCount >= 1) {
         firstOrbitStep = Bits(m.Iterations);
         firstOrbitDays = f.Laday.Caption();
       }
+      if (orbits > 0 && m.OrbitCount >= orbits) break;
     }
 
     auto& out = outcome.fields;
@@ -253,9 +283,8 @@ std::string FirstDifference(const Outcome& expected, const Outcome& got) {
 }
 
 std::string Check(const std::string& name, const std::string& title, const Outcome& got, bool keepLog) {
-  const std::string path = std::string(QEB_GOLDEN_DIR) + "/" + name + ".txt";
-  const char* rewrite = std::getenv("QEB_REWRITE_GOLDENS");
-  if (rewrite != nullptr && std::string(rewrite) == "1") {
+  const std::string path = PathOf(name);
+  if (Rewriting()) {
     std::ofstream(path, std::ios::binary) << Format(got, title, keepLog);
     return "";
   }

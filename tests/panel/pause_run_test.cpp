@@ -3,57 +3,23 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/step_fixture.h"
 #include "panel_fixture.h"
 
 namespace panel_testing {
 namespace {
 
 // A pair placed in code on the 1 px = 1500 km scale at time option 0, the step timer
-// on, as a scenario load and run start leave it.
-struct StepRun {
-  testing_support::FakeHost host;
-  sim::Simulator sim{host};
-  designs::KvoraForm& f = sim.kvora;
-  state::ModQeb& m = sim.state;
-
+// on, as a scenario load and run start leave it, with "Pause" on the screen.
+struct StepRun : step_testing::StepRig {
   StepRun() {
-    m.PlanetCount = 2;
-    for (int b = 0; b <= 9; ++b) m.BodyOff[b] = (b == 1 || b == 2) ? 0 : 1;
     m.BodyType = {0, 1, 2, 3, 3, 3, 3, 3, 3, 3};
-    m.GravConst = 2986.1419014;
-    m.PauseAtOrbit = 1;
-    m.KmPerTwip = 100;
-    m.OriginX = 15360 / 2.02;
-    m.OriginY = 11520 / 2.5;
-    m.TimeScale = 1;
-    m.TimeScaleSq = 1;
-    m.TimeStep = 15;
-    m.IterPerSec = 100000 / m.TimeStep;
-    m.PrevTimeScale = 1;
-    f.TXrad(1).SetText("0");
-    f.TXrad(2).SetText("0");
     f.Command5.SetVisible(true);
-    f.Ti.SetInterval(15);
-    f.Ti.SetEnabled(true);
-  }
-
-  void Place(int b, double x, double y, double vx, double vy, double mass) {
-    m.PosX[b] = x;
-    m.PosY[b] = y;
-    m.VelX[b] = vx;
-    m.VelY[b] = vy;
-    m.Mass[b] = mass;
-    m.ScreenX[b] = x / m.KmPerTwip + m.OriginX;
-    m.ScreenY[b] = y / m.KmPerTwip + m.OriginY;
   }
 
   void PlaceOrbitingPair() {
     Place(1, -50000, 0, 0, -5, 1);
     Place(2, 50000, 0, 0, 10, 0.5);
-  }
-
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) ASSERT_TRUE(sim.Tick(f.Ti)) << "step " << i + 1;
   }
 
   void Pause() { sim.Click(f.Command5); }

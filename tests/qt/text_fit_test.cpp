@@ -1,23 +1,33 @@
-// Captions and read-outs fit their boxes: the widest text each can show, in the font the
-// window really uses, inside the room its widget really gives.
+// Captions and read-outs are readable: in every state of the window, each shown text
+// holds the widest text it can show in its design face at its design size, narrowed to
+// no less than 85 %, inside the room its widget really gives.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/readout_formats.h"
+#include "forms/dispatcher.h"
+#include "forms/form.h"
 #include "forms/numbers.h"
 #include "qt/fonts.h"
 #include "qt/program.h"
 #include "qt/text_fit.h"
-#include "sim/fake_host.h"
+#include "window_states.h"
 
 namespace {
 
@@ -29,12 +39,17 @@ std::string NameOf(const Control& c) {
   return c.Index() < 0 ? c.Name() : c.Name() + "(" + std::to_string(c.Index()) + ")";
 }
 
-int WidestLine(const QFont& font, const std::string& text) {
+int WidestLine(const QFont& font, const QString& text) {
   int widest = 0;
-  for (const QString& line : QString::fromStdString(text).split(QRegularExpression("\r\n|\r|\n")))
+  for (const QString& line : text.split(QRegularExpression("\r\n|\r|\n")))
     widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
   return widest;
 }
+
+// Text narrower than this, in percent of its width, no longer reads easily.
+constexpr int kReadableStretch = 85;
+
+int StretchOf(const QFont& font) { return font.stretch() == 0 ? 100 : font.stretch(); }
 
 // A mask with room for more whole digits: a value wider than its mask puts the extra
 // digits in front.
@@ -43,10 +58,11 @@ std::string Widened(const std::string& mask, std::size_t wholeDigits) {
   return std::string(wholeDigits > digits ? wholeDigits - digits : 0, '0') + mask;
 }
 
-// The widest texts the read-outs show besides their design text. The clock is taken
-// after an hour of steps, one a millisecond, at the coarsest time scale (1.5 x 10^13 s
-// a step): 5.4 x 10^19 s, or 6.25 x 10^14 days; from 10^15 s on the seconds show in
-// exponent form with up to 15 digits.
+// The widest texts the read-outs show besides the one on show. The clock's seconds are
+// taken after an hour of steps, one a millisecond, at the coarsest time scale
+// (1.5 x 10^13 s a step): 5.4 x 10^19 s; from 10^15 s on they show in exponent form
+// with up to 15 digits. Its days and years are taken up to twelve whole digits (see
+// TextsThatShowTheirStart for more).
 std::map<std::string, std::vector<std::string>> WidestReadOuts() {
   const double coarsestStepSeconds = std::pow(10.0, 17) * 15 / 100000;
   return {
@@ -55,120 +71,263 @@ std::map<std::string, std::vector<std::string>> WidestReadOuts() {
       {"TXperOdif", {forms::Masked(100, masks::kPercentBelow)}},  // at most 100 % below
       {"TXperdif", {forms::Masked(100, masks::kPercentBelow)}},
       {"TXapart", {masks::kWholeKm}},
-      {"TXdayFreq", {masks::kDaysOrYears}},
-      {"TXyearFreq", {masks::kDaysOrYears}},
-      {"TXdelay", {masks::kDelaySeconds}},
+      // Orbits of up to a million days or years.
+      {"TXdayFreq", {Widened(masks::kDaysOrYears, 6)}},
+      {"TXyearFreq", {Widened(masks::kDaysOrYears, 6)}},
+      // Up to a day of light between the bodies (the widest pairs reach five hours).
+      {"TXdelay", {Widened(masks::kDelaySeconds, 5)}},
       {"TXerr", {masks::kDelayError}},
       {"TXgd", {masks::kDelayDistance}},
       {"TXrad", {masks::kHorizonRadius}},
+      {"TXvolight", {masks::kBodyFigure}},
+      {"TXmass", {masks::kBodyFigure}},
+      {"TXspin", {masks::kBodyFigure}},
+      {"TXspinC", {masks::kSurfaceSpeed}},
+      {"TXspinT", {masks::kSurfaceSpeed}},
       {"LaTime", {masks::kSecondFraction}},
       {"LaTT", {forms::NumTextBlankLed(1.23456789012345e19) + "."}},
-      {"Laday", {Widened(masks::kDaysOrYears, 15)}},
-      {"LaYears", {Widened(masks::kDaysOrYears, 15)}},
+      {"Laday", {Widened(masks::kDaysOrYears, 12)}},
+      {"LaYears", {Widened(masks::kDaysOrYears, 12)}},
       {"Laadd", {forms::Masked(coarsestStepSeconds, masks::kTimeStep)}},
-      // The body editor's position and momentum, numbers of up to 15 digits.
+      // The body editor's position, momentum and mass, numbers of up to 15 digits.
       {"TXTp", {"-8752.41289302391", "-1.23456789012345E-05"}},
-      // Captions that take turns in one label.
+      // Captions that take turns in one control.
       {"LaYonks", {"Thousand Years:", "Million Years:"}},
       {"LaQd", {"Orbit days (last)", "Orbit days (avg)", "1st 1/2 orbit days"}},
       {"LaQy", {"Orbit years (last)", "Orbit years (avg)", "1st 1/2 orbit years"}},
+      {"LaLim", {">0", "<0", "~", "0"}},
+      {"TXbuf", {"Gravity Velocity Buffer", "Buffering"}},
+      {"Chuser", {"Scenario Time (user)", "User Overide (scenario)"}},
+      {"ChHit", {"Gaseous interaction", "End if objects collide"}},
+      {"Chend", {"Expand screen", "End if object exits"}},
+      {"ChMinMax", {"Max dist", "Min dist"}},
+      {"Chon", {"Object off", "Object ON", "Object OFF"}},
   };
 }
 
-TEST(TextFit, EveryCaptionAndReadOutShowsItsWidestTextInFull) {
-  testing_support::FakeHost host;
-  qtview::Program program(host);
-  program.Start();
-  const auto widest = WidestReadOuts();
-  int checked = 0;
-  for (qtview::FormView* view : {&program.KvoraView(), &program.TuvoView()}) {
-    for (Control& c : view->Model().Controls()) {
-      if (!qtview::FitsItsText(c)) continue;
-      QWidget* widget = view->WidgetOf(c);
-      ASSERT_NE(widget, nullptr) << NameOf(c);
-      const bool isBox = c.kind() == Kind::TextBox;
-      std::vector<std::string> texts = {isBox ? c.Text() : c.Caption()};  // the design's own
-      if (auto it = widest.find(c.Name()); it != widest.end())
-        texts.insert(texts.end(), it->second.begin(), it->second.end());
-      for (const std::string& text : texts) {
-        if (isBox) {
-          c.SetText(text);
-        } else {
-          c.SetCaption(text);
-        }
-        view->Mirror();
-        const QFont font = widget->font();
-        EXPECT_LE(WidestLine(font, text), qtview::TextRoom(*widget))
-            << NameOf(c) << " cuts \"" << text << "\" at " << font.pixelSize() << " px, stretch " << font.stretch();
-        ++checked;
+// Texts wider than their frame, fixed by the design, can hold, and which therefore show
+// their start, as a line edit does. The clock's day and year counts hold twelve whole
+// digits beside their captions in "Elapsed Time"; after an hour at the coarsest time
+// scale the days reach fifteen (6.25 x 10^14, while the thousand-year clock covers
+// them) and the years thirteen, which lose their last decimals. The gravity delay
+// shares its row with "Gravity Delay Details" and holds five whole digits.
+std::map<std::string, std::vector<std::string>> TextsThatShowTheirStart() {
+  return {
+      {"Laday", {Widened(masks::kDaysOrYears, 15)}},
+      {"LaYears", {Widened(masks::kDaysOrYears, 13)}},
+      {"TXdelay", {Widened(masks::kDelaySeconds, 6)}},
+  };
+}
+
+// Whether a sibling stacked above the widget hides all of it, as the thousand-year
+// clock hides the days row.
+bool Covered(const QWidget& widget) {
+  const QObjectList& siblings = widget.parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
+    const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+    if (above != nullptr && above->isVisible() && above->geometry().contains(widget.geometry())) return true;
+  }
+  return false;
+}
+
+// The room a check box, an option button or a button gives its caption.
+int CaptionRoom(QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+  if (qobject_cast<QCheckBox*>(&button) != nullptr) contents = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<QRadioButton*>(&button) != nullptr) contents = QStyle::SE_RadioButtonContents;
+  return button.style()->subElementRect(contents, &option, &button).width();
+}
+
+// The height a text box or a label gives its line of text.
+int LineRoom(QWidget& widget) {
+  if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return contents.height() - box->textMargins().top() - box->textMargins().bottom();
+  }
+  return widget.contentsRect().height();
+}
+
+class WindowTextFit : public testing::Test {
+ protected:
+  // Every text the control may show: the one on show and the widest others.
+  std::vector<std::string> TextsOf(const Control& c) const {
+    std::vector<std::string> texts = {c.kind() == Kind::TextBox ? c.Text() : c.Caption()};
+    if (auto it = widest_.find(c.Name()); it != widest_.end())
+      texts.insert(texts.end(), it->second.begin(), it->second.end());
+    return texts;
+  }
+
+  // Shows each text in the control in turn and hands the widget to check(); leaves the
+  // control as it was.
+  static void ShowEach(qtview::FormView& view, Control& c, const std::vector<std::string>& texts,
+                       const std::function<void(QWidget&, const QString&)>& check) {
+    const bool isBox = c.kind() == Kind::TextBox;
+    const std::string before = isBox ? c.Text() : c.Caption();
+    for (const std::string& text : texts) {
+      if (isBox) {
+        c.SetText(text);
+      } else {
+        c.SetCaption(text);
+      }
+      view.Mirror();
+      check(*view.WidgetOf(c), QString::fromStdString(text));
+    }
+    if (isBox) {
+      c.SetText(before);
+    } else {
+      c.SetCaption(before);
+    }
+    view.Mirror();
+  }
+
+  // A fitted text: at its design size, at least 85 % wide, and whole inside its room.
+  static void ExpectReadable(const Control& c, QWidget& widget, const QString& text, const std::string& where) {
+    if (text.isEmpty()) return;
+    const QFont shown = widget.font();
+    const QFont design = qtview::QtFont(c.GetFont());
+    const std::string what = NameOf(c) + " \"" + text.toStdString() + "\" " + where;
+    EXPECT_EQ(shown.pixelSize(), design.pixelSize()) << what;
+    EXPECT_GE(StretchOf(shown), kReadableStretch) << what;
+    EXPECT_LE(WidestLine(shown, text), qtview::TextRoom(widget))
+        << what << ": cut at stretch " << StretchOf(shown) << " in " << widget.width() << " px";
+    EXPECT_LE(QFontMetrics(shown).height(), LineRoom(widget)) << what << ": cut at the top or bottom";
+  }
+
+  const std::map<std::string, std::vector<std::string>> widest_ = WidestReadOuts();
+};
+
+TEST_F(WindowTextFit, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState) {
+  std::set<std::string> checked;
+  auto checkView = [&](qtview::FormView& view, const std::string& where) {
+    for (Control& c : view.Model().Controls()) {
+      QWidget* widget = view.WidgetOf(c);
+      if (widget == nullptr || !widget->isVisible() || Covered(*widget)) continue;
+      // Options as wide as their circle, whose design caption is not meant to show.
+      if (c.Name() == "OpAnnual") continue;
+      if (qtview::FitsItsText(c)) {
+        ShowEach(view, c, TextsOf(c), [&](QWidget& w, const QString& text) { ExpectReadable(c, w, text, where); });
+        checked.insert(c.Name());
+      } else if (c.kind() == Kind::Label && c.WordWrap() && c.Name() != "LaCosmo") {
+        // Word-wrapped texts keep the design font and need their lines' height (the
+        // explanations run past their frame on purpose).
+        auto* label = static_cast<QLabel*>(widget);
+        const QRect lines =
+            QFontMetrics(label->font())
+                .boundingRect(label->contentsRect(), Qt::TextWordWrap, QString::fromStdString(c.Caption()));
+        EXPECT_LE(lines.height(), label->contentsRect().height()) << NameOf(c) << " " << where;
+        EXPECT_LE(lines.width(), label->contentsRect().width()) << NameOf(c) << " " << where;
+        checked.insert(c.Name());
+      } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        // Check boxes, options and buttons keep the design font.
+        ShowEach(view, c, TextsOf(c), [&](QWidget&, const QString& text) {
+          if (text.isEmpty()) return;
+          EXPECT_LE(WidestLine(button->font(), text), CaptionRoom(*button))
+              << NameOf(c) << " \"" << text.toStdString() << "\" " << where;
+        });
+        checked.insert(c.Name());
       }
     }
-  }
-  EXPECT_GT(checked, 100);  // the loop did reach the window's captions
+  };
+  testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
+    checkView(program.KvoraView(), "in state " + state);
+    checkView(program.TuvoView(), "in state " + state);
+  });
+  // The walk reached the panels of a run, the body editor and the exit window.
+  for (const char* name : {"TXtimErr", "TxMerr", "TXTp", "TXdelay", "TXgd", "TXspinC", "TXbuf", "LaYonks", "Lamil",
+                           "LabTab", "Chon", "Opadd", "Command2"})
+    EXPECT_TRUE(checked.count(name) != 0) << name;
 }
 
-TEST(TextFit, ReadOutsTooWideForTheDesignFontAreNarrowedOrMadeSmaller) {
+TEST_F(WindowTextFit, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
   testing_support::FakeHost host;
   qtview::Program program(host);
   program.Start();
-  designs::KvoraForm& kvora = program.sim.kvora;
-  struct Case {
-    Control& control;
-    std::string text;
-  };
-  const std::vector<Case> cases = {
-      {kvora.TXtimErr(1), masks::kMoveError},
-      {kvora.TxMerr(2), masks::kMoveError},
-      {kvora.Label5(9), "Calcs/ orbit"},
-  };
-  for (const Case& c : cases) {
-    c.control.SetText(c.text);
-    c.control.SetCaption(c.text);
-    program.KvoraView().Mirror();
-    const QFont design = qtview::QtFont(c.control.GetFont());
-    QWidget* widget = program.KvoraView().WidgetOf(c.control);
-    ASSERT_GT(WidestLine(design, c.text), qtview::TextRoom(*widget))
-        << NameOf(c.control) << ": the case needs a tight box";
-    const QFont shown = widget->font();
-    EXPECT_EQ(shown.family(), design.family()) << NameOf(c.control);
-    EXPECT_TRUE(shown.pixelSize() < design.pixelSize() || (shown.stretch() > 0 && shown.stretch() < 100))
-        << NameOf(c.control);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
+  for (const auto& [name, texts] : TextsThatShowTheirStart()) {
+    Control& c = program.sim.kvora.Ctl(name);
+    ShowEach(program.KvoraView(), c, texts, [&](QWidget& widget, const QString& text) {
+      ASSERT_TRUE(widget.isVisible()) << name;
+      const QFont shown = widget.font();
+      EXPECT_EQ(shown.pixelSize(), qtview::QtFont(c.GetFont()).pixelSize()) << name;
+      EXPECT_GE(StretchOf(shown), kReadableStretch) << name;
+      EXPECT_EQ(StretchOf(shown), qtview::kNarrowestStretch) << name << ": as much as it can show";
+      EXPECT_GT(WidestLine(shown, text), qtview::TextRoom(widget)) << name << " holds it: move it to the widest";
+      if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
+        // A text box scrolls from the text's start, which it shows.
+        EXPECT_EQ(box->text(), text) << name;
+        EXPECT_EQ(box->cursorPosition(), 0) << name;
+      } else {
+        // A label cuts the end of a text aligned to its start.
+        EXPECT_TRUE(static_cast<QLabel&>(widget).alignment() & Qt::AlignLeft) << name;
+      }
+    });
   }
 }
 
-TEST(TextFit, FittedFontIsTheLargestThenLeastNarrowedThatFits) {
+TEST(TextFit, FittedFontKeepsTheSizeAndNarrowsOnlyAsFarAsNeeded) {
   QFont design("Liberation Mono");
   design.setPixelSize(11);
   const QStringList texts = {"000.000000000", "0"};
   const int designWidth = QFontMetrics(design).horizontalAdvance(texts[0]);
+  QFont narrowest = design;
+  narrowest.setStretch(qtview::kNarrowestStretch);
+  const int narrowestWidth = QFontMetrics(narrowest).horizontalAdvance(texts[0]);
+  ASSERT_LT(narrowestWidth, designWidth - 4);
   struct Case {
     int room;
     bool keepsDesign;
+    bool fits;
   };
-  for (const Case& c : std::vector<Case>{
-           {designWidth, true}, {designWidth - 1, false}, {designWidth * 3 / 4, false}, {designWidth / 2, false}}) {
+  for (const Case& c : std::vector<Case>{{designWidth, true, true},
+                                         {designWidth - 1, false, true},
+                                         {(designWidth + narrowestWidth) / 2, false, true},
+                                         {narrowestWidth, false, true},
+                                         {narrowestWidth - 1, false, false},
+                                         {5, false, false}}) {
     const QFont fitted = qtview::FittedFont(design, texts, c.room);
     const int width = QFontMetrics(fitted).horizontalAdvance(texts[0]);
-    EXPECT_LE(width, c.room) << c.room;
+    EXPECT_EQ(fitted.pixelSize(), design.pixelSize()) << c.room;
+    EXPECT_EQ(fitted.family(), design.family()) << c.room;
+    EXPECT_GE(StretchOf(fitted), kReadableStretch) << c.room;
     EXPECT_EQ(fitted == design, c.keepsDesign) << c.room;
-    if (c.keepsDesign) continue;
-    // One step wider at the same size, or the next size up at its widest, does not fit.
-    QFont wider = fitted;
-    wider.setStretch(fitted.stretch() + 5);
-    if (fitted.stretch() < 100) {
+    EXPECT_EQ(width <= c.room, c.fits) << c.room;
+    if (!c.fits) {
+      // As much of the text as the narrowest readable form shows.
+      EXPECT_EQ(StretchOf(fitted), qtview::kNarrowestStretch) << c.room;
+    } else if (!c.keepsDesign) {
+      // One step wider does not fit.
+      QFont wider = fitted;
+      wider.setStretch(StretchOf(fitted) + 1);
       EXPECT_GT(QFontMetrics(wider).horizontalAdvance(texts[0]), c.room) << c.room;
     }
-    if (fitted.pixelSize() < design.pixelSize()) {
-      QFont larger = fitted;
-      larger.setPixelSize(fitted.pixelSize() + 1);
-      larger.setStretch(qtview::kNarrowestStretch);
-      EXPECT_GT(QFontMetrics(larger).horizontalAdvance(texts[0]), c.room) << c.room;
-    }
   }
-  // Too narrow for any readable face: the smallest, narrowest one, as far as it goes.
-  const QFont floor = qtview::FittedFont(design, texts, 5);
-  EXPECT_EQ(floor.pixelSize(), qtview::kSmallestPixels);
-  EXPECT_EQ(floor.stretch(), qtview::kNarrowestStretch);
+}
+
+// Each text of a narrowed proportional face narrows a little differently: the second
+// caption is as wide as the first at the design's width, but not once narrowed.
+TEST(TextFit, ATextAsWideAsTheLastStillFitsInANarrowedProportionalFace) {
+  forms::Dispatcher events;
+  forms::Form form{events, "Test"};
+  Control& caption = form.Add(Kind::Label, "Caption");
+  caption.SetFont({"MS Serif", 6.75, false});
+  const QFont design = qtview::QtFont(caption.GetFont());
+  const QString first = "Orbit years (last)", second = "Orbit years (avg)";
+  ASSERT_EQ(QFontMetrics(design).horizontalAdvance(first), QFontMetrics(design).horizontalAdvance(second));
+  QLabel label;
+  label.resize(QFontMetrics(design).horizontalAdvance(first) - 1, 15);  // 3 pixels short, with its clear ones
+  qtview::TextFit fit;
+  for (const QString& text : {first, second, first}) {
+    const QFont shown = fit.For(caption, text, label);
+    EXPECT_LT(StretchOf(shown), 100) << text.toStdString();
+    EXPECT_LE(QFontMetrics(shown).horizontalAdvance(text), qtview::TextRoom(label)) << text.toStdString();
+  }
 }
 
 // A line edit that tells where its cursor is drawn.

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/scales.h"
 #include "forms/numbers.h"
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
@@ -159,25 +160,6 @@ const Expected kScenarios[] = {
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << "scenario " << e.k; }
 
-// Distance options: km per twip and the divisors of the screen origin.
-struct Scale {
-  double kmPerTwip, a, b;
-};
-Scale ScaleOf(int d) {
-  switch (d) {
-    case 0: return {1, 0, 0};
-    case 2: return {100, 2.02, 2.5};
-    case 3: return {1000, 2.002, 2.47};
-    case 4: return {1e4, 2.0002, 2.467};
-    case 5: return {1e5, 2.00002, 2.465};
-    case 6: return {1e6, 2.000002, 2.465};
-    case 13: return {20000, 2.00002, 2.465};
-    case 14: return {200000, 2.00003, 2.465};
-  }
-  ADD_FAILURE() << "no scale for option " << d;
-  return {1, 0, 0};
-}
-
 std::string Described(const Expected& e, const std::string& driftFile) {
   std::string text = e.description;
   if (const auto at = text.find(kDriftMark); at != std::string::npos) {
@@ -236,7 +218,7 @@ TEST_P(ScenarioStart, BodiesScalesAndStatistics) {
   EXPECT_EQ(m.GravOriginY[1], e.y1);
   EXPECT_EQ(m.GravOriginY[2], e.y2);
 
-  const Scale s = ScaleOf(e.dist);
+  const engine::DistanceScale& s = engine::kDistanceScales[e.dist];
   const double ox = e.dist == 0 ? 0 : 15360 / s.a;
   const double oy = e.dist == 0 ? 0 : 11520 / s.b;
   EXPECT_EQ(m.KmPerTwip, s.kmPerTwip);

@@ -104,7 +104,7 @@ TEST_F(DriftLogRun, ALogLostDuringTheRun) {
   fs::remove(sim.state.DriftFile);
   fs::create_directory(sim.state.DriftFile);
   ASSERT_TRUE(RunTo(sim, 4));
-  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim));
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim) + " is not a plain file; it was left untouched.");
   f.LaChirp(1).SetCaption(quiet);
   ASSERT_TRUE(RunTo(sim, 5));
   EXPECT_EQ(f.LaChirp(1).Caption(), quiet) << "told once while the fault lasts";

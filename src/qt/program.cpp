@@ -1,5 +1,6 @@
 #include "qt/program.h"
 
+#include <utility>
 #include <vector>
 
 #include "forms/surface.h"
@@ -24,7 +25,7 @@ std::vector<forms::Control*> TimersOf(forms::Form& form) {
 
 }  // namespace
 
-Program::Program(forms::Host& host) : sim(host), host_(host) {
+Program::Program(forms::Host& host, SteadyClock clock) : sim(host), host_(host), clock_(std::move(clock)) {
   WindowLook kvoraLook;
   kvoraLook.client = QSize(forms::Surface::kWidthPx, forms::Surface::kHeightPx);
   kvoraLook.frameless = true;
@@ -40,7 +41,8 @@ Program::Program(forms::Host& host) : sim(host), host_(host) {
   std::vector<forms::Control*> timers = TimersOf(sim.kvora);
   for (forms::Control* t : TimersOf(sim.tuvo)) timers.push_back(t);
   // A tick only re-times the timers; the windows catch up at the next frame.
-  timers_ = std::make_unique<TimerBank>(sim.events, timers, [this] { timers_->Sync(); });
+  timers_ = std::make_unique<TimerBank>(
+      sim.events, timers, [this] { timers_->Sync(); }, clock_);
   timers_->SetAfterWake([this] { FrameIfNearlyDue(); });
 
   for (FormView* view : {kvoraView_.get(), tuvoView_.get()}) {
@@ -83,7 +85,7 @@ void Program::AfterInput() {
 void Program::Frame() {
   if (ended_) return;
   ++frames_;
-  sinceFrame_.start();
+  lastFrameNs_ = clock_();
   // The clock's next frame is a whole frame from this one.
   if (frameClock_.isActive()) frameClock_.start();
   // Laying out and painting texts costs more than the rest of a frame, and a number
@@ -102,7 +104,8 @@ void Program::ShowModel(bool holdTexts) {
 }
 
 void Program::FrameIfNearlyDue() {
-  if (frameClock_.isActive() && sinceFrame_.isValid() && sinceFrame_.elapsed() >= kFrameMs - kFrameEarlyMs) Frame();
+  if (frameClock_.isActive() && lastFrameNs_ && clock_() - *lastFrameNs_ >= (kFrameMs - kFrameEarlyMs) * kNsPerMs)
+    Frame();
 }
 
 }  // namespace qtview

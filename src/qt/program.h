@@ -1,10 +1,10 @@
 #pragma once
 // The running program: the simulator, a window for each of its forms, the timers and
 // the frame clock that brings the windows up to the model.
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "forms/host.h"
 #include "qt/form_view.h"
@@ -15,7 +15,8 @@ namespace qtview {
 
 class Program {
  public:
-  explicit Program(forms::Host& host);
+  // The clock times the frames and what the timers deliver.
+  explicit Program(forms::Host& host, SteadyClock clock = MachineClock());
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   ~Program();
@@ -50,7 +51,8 @@ class Program {
   std::unique_ptr<FormView> tuvoView_;
   std::unique_ptr<TimerBank> timers_;
   QTimer frameClock_;  // a frame when no timer brought one
-  QElapsedTimer sinceFrame_;
+  SteadyClock clock_;
+  std::optional<int64_t> lastFrameNs_;
   int64_t frames_ = 0;
   bool textsHeld_ = false;  // by the last frame
   bool ended_ = false;

@@ -12,6 +12,8 @@
 
 namespace qtview {
 
+inline constexpr int64_t kNsPerMs = 1000000;
+
 class TickSchedule {
  public:
   static constexpr int64_t kMaxCatchUp = 36;
@@ -28,7 +30,7 @@ class TickSchedule {
   // The timer (re)starts at `now` (nanoseconds of any steady clock) with the interval.
   void Restart(int64_t nowNs, int intervalMs) {
     startNs_ = nowNs;
-    intervalNs_ = static_cast<int64_t>(intervalMs > 0 ? intervalMs : 1) * 1000000;
+    intervalNs_ = static_cast<int64_t>(intervalMs > 0 ? intervalMs : 1) * kNsPerMs;
     delivered_ = 0;
   }
 
@@ -49,7 +51,7 @@ class TickSchedule {
 
  private:
   int64_t startNs_ = 0;
-  int64_t intervalNs_ = 1000000;
+  int64_t intervalNs_ = kNsPerMs;
   int64_t delivered_ = 0;
 };
 

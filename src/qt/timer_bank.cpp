@@ -1,13 +1,19 @@
 #include "qt/timer_bank.h"
 
+#include <QElapsedTimer>
 #include <utility>
 
 namespace qtview {
 
+SteadyClock MachineClock() {
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  return [clock] { return clock->nsecsElapsed(); };
+}
+
 TimerBank::TimerBank(forms::Dispatcher& events, const std::vector<forms::Control*>& timers,
-                     std::function<void()> afterTick)
-    : events_(events), afterTick_(std::move(afterTick)) {
-  clock_.start();
+                     std::function<void()> afterTick, SteadyClock clock)
+    : events_(events), clock_(std::move(clock)), afterTick_(std::move(afterTick)) {
   entries_.reserve(timers.size());
   for (forms::Control* model : timers) {
     Entry& entry = entries_.emplace_back();
@@ -37,7 +43,7 @@ void TimerBank::OnTimeout(Entry& e) {
     return;
   }
   const int interval = e.interval;
-  const int64_t due = e.schedule.Due(clock_.nsecsElapsed());
+  const int64_t due = e.schedule.Due(clock_());
   e.delivering = true;
   e.reentered = false;
   for (int64_t n = 0; n < due; ++n) {
@@ -59,7 +65,7 @@ void TimerBank::Sync() {
     } else if (!e.timer->isActive() || e.interval != interval) {
       e.interval = interval;
       e.timer->start(TickSchedule::WakeInterval(interval));
-      e.schedule.Restart(clock_.nsecsElapsed(), interval);
+      e.schedule.Restart(clock_(), interval);
     }
   }
 }
@@ -78,6 +84,14 @@ const TimerBank::Entry* TimerBank::Find(const forms::Control& timer) const {
   for (const Entry& e : entries_)
     if (e.model == &timer) return &e;
   return nullptr;
+}
+
+TimerBank::Entry* TimerBank::Find(const forms::Control& timer) {
+  return const_cast<Entry*>(std::as_const(*this).Find(timer));
+}
+
+void TimerBank::WakeUp(const forms::Control& timer) {
+  if (Entry* e = Find(timer)) OnTimeout(*e);
 }
 
 const QTimer* TimerBank::TimerOf(const forms::Control& timer) const {

@@ -4,7 +4,6 @@
 // drops it while a handler runs. A timeout that comes late also delivers the events
 // that fell due meanwhile (TickSchedule), so a 1 ms timer gives 1000 events a second,
 // a few at each wake-up.
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -17,10 +16,16 @@
 
 namespace qtview {
 
+// Nanoseconds on a steady clock, counted from any start: the machine's in the program,
+// one moved by hand in tests, so that what falls due does not hang on the machine's speed.
+using SteadyClock = std::function<int64_t()>;
+SteadyClock MachineClock();
+
 class TimerBank {
  public:
   // afterTick runs after every event delivered, whether the tick ran or was dropped.
-  TimerBank(forms::Dispatcher& events, const std::vector<forms::Control*>& timers, std::function<void()> afterTick);
+  TimerBank(forms::Dispatcher& events, const std::vector<forms::Control*>& timers, std::function<void()> afterTick,
+            SteadyClock clock = MachineClock());
   TimerBank(const TimerBank&) = delete;
   TimerBank& operator=(const TimerBank&) = delete;
 
@@ -33,6 +38,10 @@ class TimerBank {
   void Hold(bool held);
   // Runs after the events of each wake-up of a timer are delivered.
   void SetAfterWake(std::function<void()> afterWake) { afterWake_ = std::move(afterWake); }
+
+  // What a timeout of the timer's Qt timer does (tests wake a timer by hand with it);
+  // nothing for a control that is not in the bank.
+  void WakeUp(const forms::Control& timer);
 
   // The Qt timer that wakes a model timer; nullptr for a control that is not in the bank.
   const QTimer* TimerOf(const forms::Control& timer) const;
@@ -50,11 +59,12 @@ class TimerBank {
     bool reentered = false;   // a nested event loop took a timeout meanwhile
   };
   const Entry* Find(const forms::Control& timer) const;
+  Entry* Find(const forms::Control& timer);
   void OnTimeout(Entry& e);
   void Deliver(Entry& e);
 
   forms::Dispatcher& events_;
-  QElapsedTimer clock_;
+  SteadyClock clock_;
   std::vector<Entry> entries_;
   std::function<void()> afterTick_;
   std::function<void()> afterWake_;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "waiting.h"
 #include "forms/control.h"
 #include "forms/dispatcher.h"
 #include "forms/form.h"
@@ -498,7 +499,7 @@ TEST_F(HandBuiltForm, TooltipsComeFromTheModelWhenAskedAndAControlWithoutOneShow
   // Moving onto a control without a tip takes the last one away.
   TipShownFor(bare);
   EXPECT_NE(QToolTip::text(), "Time options");
-  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, testing_support::kNoHangMs));
 }
 
 TEST_F(HandBuiltForm, CanvasShowsDotsAndTransparentLabelsLetThemThrough) {

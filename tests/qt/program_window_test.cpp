@@ -8,12 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QThread>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "on_screen.h"
+#include "waiting.h"
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
@@ -218,17 +218,29 @@ TEST_F(ProgramWindow, TimersFollowTheDesign) {
   EXPECT_EQ(step->interval(), qtview::TickSchedule::WakeInterval(kvora.Ti.Interval()));
 }
 
-TEST_F(ProgramWindow, ATimerWakeUpNearTheNextFrameBringsTheFrame) {
-  program.Frame();
+// The program's clock moved by hand: no frame comes of itself while nothing runs the
+// event loop.
+TEST(ProgramFrames, ATimerWakeUpNearTheNextFrameBringsTheFrame) {
+  testing_support::FakeHost host;
+  int64_t nowNs = 0;
+  qtview::Program program{host, [&] { return nowNs; }};
+  program.Start();  // shows the first frame
   const int64_t frames = program.Frames();
   program.FrameIfNearlyDue();  // a frame was just shown
   EXPECT_EQ(program.Frames(), frames);
-  QThread::msleep(13);  // within a few milliseconds of the next frame
+  nowNs = 12 * qtview::kNsPerMs - 1;  // more than 4 ms before the next frame
+  program.FrameIfNearlyDue();
+  EXPECT_EQ(program.Frames(), frames);
+  nowNs += 1;  // within 4 ms of it
+  program.FrameIfNearlyDue();
+  EXPECT_EQ(program.Frames(), frames + 1);
+  // The next frame is timed from that one.
+  nowNs += 12 * qtview::kNsPerMs - 1;
   program.FrameIfNearlyDue();
   EXPECT_EQ(program.Frames(), frames + 1);
   // Once the program ends there are no more frames.
   program.End();
-  QThread::msleep(13);
+  nowNs += 20 * qtview::kNsPerMs;
   program.FrameIfNearlyDue();
   EXPECT_EQ(program.Frames(), frames + 1);
 }
@@ -294,10 +306,9 @@ TEST_F(ProgramWindow, ClickingAScenarioButtonLoadsAndRunsIt) {
   EXPECT_TRUE(WidgetOf(kvora.Command5)->isVisible());
   EXPECT_TRUE(kvora.Ti.Enabled());
 
-  // Let the real timer run the step for a while, then look for the pair's track.
-  QTest::qWait(600);
+  // Let the real timer run the step, then look for the pair's track.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program.sim.state.Iterations > 0; }, testing_support::kNoHangMs));
   program.Frame();
-  ASSERT_GT(program.sim.state.Iterations, 0);
   const QImage image = program.KvoraView().GetCanvas()->Image();
   const QColor body1(0xFF, 0x40, 0x00), body2(0x00, 0xFF, 0xB0);
   int body1Dots = 0, body2Dots = 0;
@@ -352,7 +363,9 @@ TEST_F(ProgramWindow, FreeRateTakesTheKeyboardFocusToTheRateBox) {
     QTest::mouseClick(WidgetOf(kvora.Optim(3)), Qt::LeftButton);
     ASSERT_EQ(kvora.Focused(), &kvora.Optim(3)) << c.what;
     c.act();
-    QTest::qWait(20);
+    // A focus move that Qt made on its own reaches the model at the next pass of the
+    // event loop.
+    QApplication::processEvents();
     EXPECT_EQ(kvora.Optim(0).Value(), 1) << c.what;
     EXPECT_EQ(kvora.Ti.Interval(), c.interval) << c.what;
     EXPECT_EQ(kvora.Focused(), &kvora.TXt) << c.what;

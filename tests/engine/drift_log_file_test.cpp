@@ -22,6 +22,7 @@
 
 #include "engine/drift_log_file.h"
 #include "sim/temp_folder.h"
+#include "sim/file_text.h"
 
 namespace {
 
@@ -30,12 +31,7 @@ using engine::LogWrite;
 
 using testing_support::TempFolder;
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string Read(const fs::path& file) { return testing_support::FileText(file); }
 
 std::set<std::string> Names(const fs::path& folder) {
   std::set<std::string> names;

@@ -17,6 +17,7 @@
 #include "sim/filling_disk.h"
 #include "sim/simulator.h"
 #include "sim/temp_folder.h"
+#include "sim/file_text.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ struct LoggingSim {
     sim.engine.RecordOrbitDrift();
   }
 
-  std::string File() const {
-    std::ifstream in(LogPath(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string File() const { return testing_support::FileText(LogPath()); }
   // The file split at its CR LF line ends.
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;

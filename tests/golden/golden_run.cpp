@@ -13,6 +13,7 @@
 
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/file_text.h"
 
 namespace golden {
 namespace {
@@ -69,12 +70,7 @@ std::string Unescape(const std::string& text) {
   return out;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadFile(const std::string& path) { return testing_support::FileText(path); }
 
 // The log's lines, each with its own ending, escaped, for a readable message.
 std::vector<std::string> LogLines(const std::string& log) {

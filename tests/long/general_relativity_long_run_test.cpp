@@ -15,6 +15,7 @@
 #include "forms/numbers.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/file_text.h"
 
 namespace {
 
@@ -131,13 +132,11 @@ TEST(LongRun, GeneralRelativityRunsPastTheHistoryWrap) {
     EXPECT_TRUE(repaired == f.LaLim(1).ForeColor() || repaired == f.LaLim(2).ForeColor()) << repaired;
 
     // One record per orbit, numbered 1, 2, 3 ... under the one header of the run.
-    std::ifstream in(m.DriftFile, std::ios::binary);
-    std::stringstream log;
-    log << in.rdbuf();
-    const std::vector<long> recorded = RecordedOrbits(log.str());
+    const std::string log = testing_support::FileText(m.DriftFile);
+    const std::vector<long> recorded = RecordedOrbits(log);
     ASSERT_EQ(static_cast<double>(recorded.size()), m.OrbitCount);
     for (std::size_t i = 0; i < recorded.size(); ++i) ASSERT_EQ(recorded[i], static_cast<long>(i + 1));
-    EXPECT_EQ(log.str().find("Start Difference"), log.str().rfind("Start Difference"));
+    EXPECT_EQ(log.find("Start Difference"), log.rfind("Start Difference"));
     EXPECT_EQ(f.LaChirp(1).Caption().find("Drift log"), std::string::npos);
   }
   std::error_code ignored;

@@ -18,6 +18,7 @@
 #include "sim/filling_disk.h"
 #include "sim/temp_folder.h"
 #include "sim/simulator.h"
+#include "sim/file_text.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ struct Copy {
     }
     return sim->state.OrbitCount == orbit;
   }
-  std::string Log() const {
-    std::ifstream in(sim->state.DriftFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Log() const { return testing_support::FileText(sim->state.DriftFile); }
   std::string Status() const { return sim->kvora.LaChirp(1).Caption(); }
   bool FileBoxMarked() const { return sim->kvora.CHfile.ForeColor() == sim->kvora.TXGspeed.ForeColor(); }
 

@@ -16,6 +16,7 @@
 #include "sim/fake_host.h"
 #include "sim/filling_disk.h"
 #include "sim/simulator.h"
+#include "sim/file_text.h"
 
 namespace {
 
@@ -46,12 +47,7 @@ class DriftLogRun : public ::testing::Test {
     return sim.state.OrbitCount == orbit;
   }
 
-  std::string Log(const sim::Simulator& sim) const {
-    std::ifstream in(sim.state.DriftFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string Log(const sim::Simulator& sim) const { return testing_support::FileText(sim.state.DriftFile); }
 
   static std::string Told(const sim::Simulator& sim) {
     return "Drift log could not be written: " + sim.state.DriftFile;

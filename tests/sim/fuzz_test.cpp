@@ -28,6 +28,7 @@
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/file_text.h"
 
 namespace {
 
@@ -478,10 +479,7 @@ class Fuzzer {
 
   // The log holds only what the program wrote, so no non-number may stand in it.
   void CheckDriftLog() {
-    std::ifstream in(sim_->state.DriftFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (ShowsNonNumber(text.str())) Fail("the drift log shows a non-number");
+    if (ShowsNonNumber(testing_support::FileText(sim_->state.DriftFile))) Fail("the drift log shows a non-number");
   }
 
   int scenario_;

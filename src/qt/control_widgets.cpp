@@ -1,5 +1,7 @@
 #include "qt/control_widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -30,6 +32,12 @@ class BarProportions : public QProxyStyle {
   }
 };
 
+// Assistive tools take a frame for a group of the controls in it.
+QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
+  auto* frame = dynamic_cast<FrameBox*>(object);
+  return frame != nullptr ? new QAccessibleWidget(frame, QAccessible::Grouping) : nullptr;
+}
+
 }  // namespace
 
 void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight) {
@@ -51,6 +59,17 @@ QRect ModelScrollBar::Part(QStyle::SubControl part) const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
+
+void ModelOptionButton::ShowSelected(bool selected) {
+  if (isChecked() == selected) return;
+  if (selected) {
+    setChecked(true);  // clears the others of the group, as the model has
+    return;
+  }
+  setAutoExclusive(false);
+  setChecked(false);
+  setAutoExclusive(true);
 }
 
 void ColouredButton::SetFace(QColor face) {
@@ -86,7 +105,10 @@ void ColouredButton::paintEvent(QPaintEvent*) {
   }
 }
 
-FrameBox::FrameBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(FrameAccessible), true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void FrameBox::SetLook(const QString& caption, bool border, QColor text, QColor background) {
   if (caption == caption_ && border == border_ && text == text_ && background == background_) return;
@@ -94,6 +116,8 @@ void FrameBox::SetLook(const QString& caption, bool border, QColor text, QColor 
   border_ = border;
   text_ = text;
   background_ = background;
+  // Named by its caption where it shows one.
+  setAccessibleName(border ? caption : QString());
   update();
 }
 

@@ -24,7 +24,7 @@ void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight);
 // raised edge that sinks while pressed.
 class ColouredButton : public QPushButton {
  public:
-  explicit ColouredButton(QWidget* parent) : QPushButton(parent) {}
+  explicit ColouredButton(QWidget* parent) : QPushButton(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
   void SetFace(QColor face);
   QColor Face() const { return face_; }
 
@@ -47,10 +47,15 @@ class ModelCheckBox : public QCheckBox {
 };
 
 // An option button whose selection belongs to the model (which also clears the others
-// of its group).
+// of its group). It stays auto-exclusive, as Qt's option buttons are: the buttons of a
+// container form its group, as the design's do, and Qt tells assistive tools that they
+// are radio buttons (a button that is not would be a check box to them).
 class ModelOptionButton : public QRadioButton {
  public:
-  explicit ModelOptionButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+  explicit ModelOptionButton(QWidget* parent) : QRadioButton(parent) {}
+  // Shows the model's selection. The model may leave a group with none selected, which
+  // an auto-exclusive button would refuse.
+  void ShowSelected(bool selected);
 
  protected:
   void nextCheckState() override {}
@@ -69,7 +74,7 @@ class ModelScrollBar : public QScrollBar {
 };
 
 // A frame: its background, and when bordered an etched edge with the caption set into
-// its top line.
+// its top line. Assistive tools see a group named by the caption it shows.
 class FrameBox : public QWidget {
  public:
   explicit FrameBox(QWidget* parent);

@@ -6,6 +6,12 @@
 
 namespace qtview {
 
+namespace {
+
+QString DesignFaceKey(const std::string& designFace) { return QString::fromStdString(designFace).trimmed().toLower(); }
+
+}  // namespace
+
 QString StandInFace(const std::string& designFace) {
   static const QHash<QString, QString> standIns = {
       {"times new roman", "Liberation Serif"},  // metric-compatible
@@ -17,7 +23,7 @@ QString StandInFace(const std::string& designFace) {
       {"georgia", "Liberation Serif"},  // narrower than Georgia, so captions still fit their buttons
       {"verdana", "DejaVu Sans"},       // DejaVu Sans shares Verdana's proportions
   };
-  return standIns.value(QString::fromStdString(designFace).trimmed().toLower(), "Liberation Sans");
+  return standIns.value(DesignFaceKey(designFace), "Liberation Sans");
 }
 
 QFont QtFont(const forms::Font& font) {
@@ -26,6 +32,13 @@ QFont QtFont(const forms::Font& font) {
   if (!(points > 0 && points < 500)) points = 8.25;  // nonsense sizes fall back to the default
   qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))));
   qfont.setBold(font.bold);
+  return qfont;
+}
+
+QFont QtFont(const forms::Font& font, forms::Kind kind) {
+  QFont qfont = QtFont(font);
+  if (kind == forms::Kind::TextBox && DesignFaceKey(font.face) == "ms serif")
+    qfont.setHintingPreference(QFont::PreferFullHinting);
   return qfont;
 }
 

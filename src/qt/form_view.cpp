@@ -14,11 +14,13 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
+#include "qt/covering.h"
 #include "qt/fonts.h"
 #include "qt/label.h"
 #include "qt/picture_images.h"
@@ -68,6 +70,13 @@ void ShowFont(QWidget* w, const QFont& font) {
   if (w->font() != font) w->setFont(font);
 }
 
+// Whether a control shows nothing a user can read: nothing of it shows, or more than
+// half of a text is covered (covering.h).
+bool Covered(const Control& control, double uncovered) {
+  const bool text = control.kind() == Kind::TextBox || (control.kind() == Kind::Label && !control.Caption().empty());
+  return uncovered == 0 || (text && uncovered < 0.5);
+}
+
 bool TakesClicks(Kind kind) { return kind == Kind::Label || kind == Kind::Image || kind == Kind::PictureBox; }
 
 // The events the view takes from its widgets; every other event (paints above all)
@@ -100,7 +109,8 @@ int Layer(Kind kind) {
 
 }  // namespace
 
-FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface)
+FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface,
+                   std::span<const designs::NameSource> names)
     : QWidget(nullptr), form_(form), look_(look) {
   Qt::WindowFlags flags = Qt::Window;
   if (look_.frameless) {
@@ -114,7 +124,7 @@ FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* su
   if (!look_.icon.isNull()) setWindowIcon(look_.icon);
   setAutoFillBackground(true);
   SetColours(this, QPalette::WindowText, Qt::black, QPalette::Window, ToQColor(form_.BackColor));
-  Build(surface);
+  Build(surface, names);
 }
 
 FormView::~FormView() = default;
@@ -129,7 +139,7 @@ Control* FormView::ControlOf(const QObject* widget) const {
   return it != controlOf_.end() ? it->second : nullptr;
 }
 
-void FormView::Build(forms::Surface* surface) {
+void FormView::Build(forms::Surface* surface, std::span<const designs::NameSource> names) {
   if (surface != nullptr) canvas_ = new Canvas(*surface, this);
   for (Control& control : form_.Controls()) {
     QWidget* parent = this;
@@ -145,10 +155,44 @@ void FormView::Build(forms::Surface* surface) {
     widget->installEventFilter(this);
   }
   Stack();
+  Name(names);
   syncing_ = true;
   for (Control& control : form_.Controls()) Apply(control);
+  relaidOut_ = rect();
+  HideCovered();
   syncing_ = false;
   form_.TakeChanged();  // everything is shown as it stands now
+}
+
+void FormView::Name(std::span<const designs::NameSource> names) {
+  auto find = [this](const char* name, int index) -> Control& {
+    return index >= 0 ? form_.Arr(name)(index) : form_.Ctl(name);
+  };
+  for (const designs::NameSource& source : names) {
+    Control& named = find(source.control, source.index);
+    auto it = shown_.find(&named);
+    if (it == shown_.end()) continue;
+    Shown& shown = it->second;
+    if (*source.caption == '\0') {
+      // The tooltip of the design, which the program never rewrites for these controls.
+      shown.nameWords = ToQString(designs::OpeningWords(named.ToolTipText()));
+    } else {
+      Control& caption = find(source.caption, source.captionIndex);
+      shown.nameCaption = &caption;
+      shown.nameWords = ToQString(source.after);
+      if (auto c = shown_.find(&caption); c != shown_.end()) c->second.namesOthers.push_back(&named);
+    }
+    ShowName(shown);
+  }
+}
+
+void FormView::ShowName(Shown& shown) {
+  QString name = shown.nameWords;
+  if (shown.nameCaption != nullptr) {
+    name = CaptionToQString(shown.nameCaption->Caption());
+    if (!shown.nameWords.isEmpty()) name += ' ' + shown.nameWords;
+  }
+  if (shown.widget->accessibleName() != name) shown.widget->setAccessibleName(name);
 }
 
 QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
@@ -239,9 +283,17 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
   if (control.kind() != Kind::Line) {
     const QRect place(TwipsToPixels(control.Left()), TwipsToPixels(control.Top()),
                       std::max(0, TwipsToPixels(control.Width())), std::max(0, TwipsToPixels(control.Height())));
-    if (w->geometry() != place) w->setGeometry(place);
+    if (w->geometry() != place) {
+      relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+      w->setGeometry(place);
+      relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    }
   }
-  if (w->isHidden() == control.Visible()) w->setHidden(!control.Visible());
+  const bool visible = control.Visible() && !shown.covered;
+  if (w->isHidden() == visible) {
+    w->setHidden(!visible);
+    relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+  }
   if (w->testAttribute(Qt::WA_Disabled) == control.Enabled()) w->setEnabled(control.Enabled());
   if (shown.pointer != control.MousePointer()) {
     shown.pointer = control.MousePointer();
@@ -251,6 +303,9 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
       w->setCursor(PointerCursor(shown.pointer));
     }
   }
+  // Assistive tools give a widget's tooltip as its description.
+  const QString tip = ToQString(control.ToolTipText());
+  if (w->toolTip() != tip) w->setToolTip(tip);
   if (HasText(control.kind())) {
     // Set with the text, which it is fitted to.
   } else if (!shown.fontSet || !(shown.font == control.GetFont())) {
@@ -274,6 +329,8 @@ void FormView::Apply(Control& control) {
   if (it == shown_.end()) return;
   Shown& shown = it->second;
   ApplyCommon(control, shown);
+  // A caption changed: the names it gives follow.
+  for (Control* named : shown.namesOthers) ShowName(shown_.find(named)->second);
   QWidget* w = shown.widget;
   switch (control.kind()) {
     case Kind::Label: {
@@ -319,8 +376,7 @@ void FormView::Apply(Control& control) {
       auto* option = static_cast<ModelOptionButton*>(w);
       const QString text = CaptionToQString(control.Caption());
       if (option->text() != text) option->setText(text);
-      const bool selected = control.Value() != 0;
-      if (option->isChecked() != selected) option->setChecked(selected);
+      option->ShowSelected(control.Value() != 0);
       ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
       break;
     }
@@ -401,6 +457,7 @@ void FormView::Mirror(bool holdTexts) {
     for (Control* control : heldTexts_) Apply(*control);
     heldTexts_.clear();
   }
+  if (!relaidOut_.isEmpty()) HideCovered();
   if (canvas_ != nullptr) canvas_->Refresh();
   if (form_.WindowChanged()) {
     form_.ClearWindowChanged();
@@ -436,6 +493,22 @@ void FormView::ApplyWindow() {
   if (focusWidget() == nullptr) setFocus(Qt::OtherFocusReason);
   show();
   activateWindow();
+}
+
+void FormView::HideCovered() {
+  // Only what lies where a control moved, or was shown or hidden, can be covered or
+  // uncovered. One pass: what it hides covers nothing else of the design.
+  const QRegion relaidOut = std::exchange(relaidOut_, QRegion());
+  for (Control& control : form_.Controls()) {
+    auto it = shown_.find(&control);
+    if (it == shown_.end()) continue;
+    Shown& shown = it->second;
+    if (!relaidOut.intersects(QRect(shown.widget->mapTo(this, QPoint(0, 0)), shown.widget->size()))) continue;
+    const bool covered = control.Visible() && Covered(control, UncoveredShare(*shown.widget));
+    if (covered == shown.covered) continue;
+    shown.covered = covered;
+    shown.widget->setHidden(!control.Visible() || covered);
+  }
 }
 
 void FormView::MirrorFocus() {

@@ -6,13 +6,16 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "designs/kvora_names.h"
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/surface.h"
@@ -34,8 +37,10 @@ struct WindowLook {
 
 class FormView : public QWidget {
  public:
-  // A form with a drawing surface gets a canvas under all its controls.
-  FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface = nullptr);
+  // A form with a drawing surface gets a canvas under all its controls. The names tell
+  // assistive tools what the controls are that their own caption or text does not name.
+  FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface = nullptr,
+           std::span<const designs::NameSource> names = {});
   ~FormView() override;
 
   forms::Form& Model() const { return form_; }
@@ -73,9 +78,18 @@ class FormView : public QWidget {
     // The model's colours last given to the widget's palette.
     bool coloursSet = false;
     forms::Color fore = 0, back = 0;
+    // Lies under other controls (covering.h), so it is not shown.
+    bool covered = false;
+    // Its accessible name: a caption's text (nameCaption), the words after it, or these
+    // words alone; and the controls this one's caption names.
+    const forms::Control* nameCaption = nullptr;
+    QString nameWords;
+    std::vector<forms::Control*> namesOthers;
   };
 
-  void Build(forms::Surface* surface);
+  void Build(forms::Surface* surface, std::span<const designs::NameSource> names);
+  void Name(std::span<const designs::NameSource> names);
+  static void ShowName(Shown& shown);
   QWidget* Create(forms::Control& control, QWidget* parent, Shown& shown);
   void Stack();
   void Apply(forms::Control& control);
@@ -84,6 +98,8 @@ class FormView : public QWidget {
   static void ShowColours(const forms::Control& control, Shown& shown, QPalette::ColorRole textRole,
                           QPalette::ColorRole backRole);
   void ApplyWindow();
+  // Hides the controls that lie under others, and shows them again once uncovered.
+  void HideCovered();
   void MirrorFocus();
   void ShowToolTip(const forms::Control& control, QHelpEvent& help);
 
@@ -104,6 +120,7 @@ class FormView : public QWidget {
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click
   bool syncing_ = false;                   // writing the model's state into widgets
+  QRegion relaidOut_;  // where widgets moved, were resized, shown or hidden since the last HideCovered
   bool adoptPending_ = false;
   bool stopped_ = false;
 };

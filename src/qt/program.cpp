@@ -1,8 +1,10 @@
 #include "qt/program.h"
 
+#include <QAccessible>
 #include <utility>
 #include <vector>
 
+#include "designs/kvora_names.h"
 #include "forms/surface.h"
 #include "qt/picture_images.h"
 
@@ -15,6 +17,9 @@ constexpr int kFrameMs = 16;  // about one screen frame
 // a 15 ms step timer then draws every step, and a 1 ms one (which wakes the program
 // once a frame) every wake-up.
 constexpr int kFrameEarlyMs = 4;
+// An assistive tool hears of every text the window changes, and a person follows about
+// one change of a read-out a second.
+constexpr int kToolTextsMs = 1000;
 
 std::vector<forms::Control*> TimersOf(forms::Form& form) {
   std::vector<forms::Control*> timers;
@@ -25,13 +30,14 @@ std::vector<forms::Control*> TimersOf(forms::Form& form) {
 
 }  // namespace
 
-Program::Program(forms::Host& host, SteadyClock clock) : sim(host), host_(host), clock_(std::move(clock)) {
+Program::Program(forms::Host& host, SteadyClock clock)
+    : sim(host), host_(host), clock_(std::move(clock)), toolListening_([] { return QAccessible::isActive(); }) {
   WindowLook kvoraLook;
   kvoraLook.client = QSize(forms::Surface::kWidthPx, forms::Surface::kHeightPx);
   kvoraLook.frameless = true;
   kvoraLook.position = QPoint(0, 0);
   kvoraLook.icon = PlanetIcon();
-  kvoraView_ = std::make_unique<FormView>(sim.kvora, kvoraLook, &sim.kvora.surface);
+  kvoraView_ = std::make_unique<FormView>(sim.kvora, kvoraLook, &sim.kvora.surface, designs::KvoraNameSources());
 
   WindowLook tuvoLook;
   tuvoLook.client = QSize(445, 656);
@@ -85,18 +91,27 @@ void Program::AfterInput() {
 void Program::Frame() {
   if (ended_) return;
   ++frames_;
-  lastFrameNs_ = clock_();
+  const int64_t now = clock_();
+  lastFrameNs_ = now;
   // The clock's next frame is a whole frame from this one.
   if (frameClock_.isActive()) frameClock_.start();
   // Laying out and painting texts costs more than the rest of a frame, and a number
   // rewritten at every step cannot be read any faster; the dots come every frame. At
   // 60 frames a second the texts still come 30 times a second, and once the run stops
-  // (a pause, its end) every frame shows them all.
-  textsHeld_ = sim.kvora.Ti.Enabled() && !textsHeld_;
+  // (a pause, its end) every frame shows them all. While an assistive tool listens, which
+  // hears of each text the window changes, the texts come once a second.
+  if (!sim.kvora.Ti.Enabled()) {
+    textsHeld_ = false;
+  } else if (toolListening_()) {
+    textsHeld_ = lastTextsNs_ && now - *lastTextsNs_ < kToolTextsMs * kNsPerMs;
+  } else {
+    textsHeld_ = !textsHeld_;
+  }
   ShowModel(textsHeld_);
 }
 
 void Program::ShowModel(bool holdTexts) {
+  if (!holdTexts) lastTextsNs_ = clock_();
   timers_->Sync();
   // The exit window first, so that when it replaces the main window one is always shown.
   tuvoView_->Mirror(holdTexts);

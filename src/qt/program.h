@@ -3,6 +3,7 @@
 // the frame clock that brings the windows up to the model.
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,12 +37,15 @@ class Program {
   // After a user event: timers follow the model and the windows show its state at once.
   void AfterInput();
   // One screen frame: the windows catch up with whatever the timers changed. While a
-  // run goes on, the labels and text boxes the steps rewrite catch up every other frame.
+  // run goes on, the labels and text boxes the steps rewrite catch up every other frame,
+  // or once a second while an assistive tool listens.
   void Frame();
   // After a timer's wake-up: the frame, when one is nearly due, comes now rather than
   // at a wake-up of its own.
   void FrameIfNearlyDue();
   int64_t Frames() const { return frames_; }
+  // Whether an assistive tool listens: by default, whether Qt's accessibility is active.
+  void SetToolListening(std::function<bool()> listening) { toolListening_ = std::move(listening); }
 
  private:
   void ShowModel(bool holdTexts);
@@ -53,6 +57,8 @@ class Program {
   QTimer frameClock_;  // a frame when no timer brought one
   SteadyClock clock_;
   std::optional<int64_t> lastFrameNs_;
+  std::optional<int64_t> lastTextsNs_;  // when the texts were last shown
+  std::function<bool()> toolListening_;
   int64_t frames_ = 0;
   bool textsHeld_ = false;  // by the last frame
   bool ended_ = false;

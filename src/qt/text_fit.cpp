@@ -68,9 +68,10 @@ QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
 }
 
 struct TextFit::DesignFont {
-  explicit DesignFont(const forms::Font& modelFont)
+  DesignFont(const forms::Font& modelFont, forms::Kind kind)
       : modelFont(modelFont),
-        font(QtFont(modelFont)),
+        kind(kind),
+        font(QtFont(modelFont, kind)),
         metrics(font),
         fixedAdvance(QFontInfo(font).fixedPitch() ? QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) : 0) {}
 
@@ -82,23 +83,24 @@ struct TextFit::DesignFont {
   }
 
   forms::Font modelFont;
+  forms::Kind kind;
   QFont font;
   QFontMetrics metrics;
   double fixedAdvance;  // of every character, for a fixed-pitch face
   mutable int widestChar = -1;
 };
 
-std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const forms::Font& modelFont) {
+std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const forms::Font& modelFont, forms::Kind kind) {
   auto& known = ApplicationCache<std::vector<std::shared_ptr<const DesignFont>>>();
   // A window has a handful of fonts.
   for (const auto& font : known)
-    if (font->modelFont == modelFont) return font;
-  return known.emplace_back(std::make_shared<const DesignFont>(modelFont));
+    if (font->modelFont == modelFont && font->kind == kind) return font;
+  return known.emplace_back(std::make_shared<const DesignFont>(modelFont, kind));
 }
 
 QFont TextFit::For(const forms::Control& control, const QString& text, const QWidget& widget) {
-  if (!design_ || !(control.GetFont() == design_->modelFont)) {
-    design_ = DesignFontOf(control.GetFont());
+  if (!design_ || !(control.GetFont() == design_->modelFont) || control.kind() != design_->kind) {
+    design_ = DesignFontOf(control.GetFont(), control.kind());
     room_ = -1;
   }
   if (!FitsItsText(control)) return design_->font;

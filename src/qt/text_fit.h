@@ -49,7 +49,7 @@ class TextFit {
 
   struct DesignFont;
   // What fitting needs of a design font, worked out once for every control in it.
-  static std::shared_ptr<const DesignFont> DesignFontOf(const forms::Font& modelFont);
+  static std::shared_ptr<const DesignFont> DesignFontOf(const forms::Font& modelFont, forms::Kind kind);
 
   std::shared_ptr<const DesignFont> design_;
   QSize size_;

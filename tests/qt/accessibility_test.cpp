@@ -1,22 +1,45 @@
-// Assistive tools: a screen reader that starts after the program, while a scenario
-// runs, reads every caption and read-out the window shows.
+// Assistive tools: what a screen reader hears of the real window is what a sighted user
+// sees. Captions and read-outs are read; option buttons are radio buttons with the
+// model's selection; every box and every control without a caption of its own carries
+// the name a sighted user reads for it, and its tooltip as its description; frames are
+// groups named by their captions; a covered control is not reported as showing; and
+// while a run goes on, a listening tool hears of the changing texts once a second.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "designs/kvora_form.h"
+#include "forms/dispatcher.h"
+#include "on_screen.h"
 #include "qt/conversions.h"
 #include "qt/program.h"
 #include "sim/fake_host.h"
+#include "window_states.h"
 
 namespace {
 
 using forms::Control;
 using forms::Kind;
+
+std::string NameOf(const Control& c) {
+  return c.Index() < 0 ? c.Name() : c.Name() + "(" + std::to_string(c.Index()) + ")";
+}
+
+// What an assistive tool is given for a widget.
+QAccessibleInterface& Tool(QWidget& widget) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
+  if (iface == nullptr) throw std::logic_error("no accessible interface");
+  return *iface;
+}
+std::string Said(QWidget& widget, QAccessible::Text text) { return Tool(widget).text(text).toStdString(); }
 
 // Accessibility switched on as an assistive tool switches it on, for one test; the
 // updates Qt sends it go nowhere.
@@ -34,29 +57,31 @@ class AssistiveToolListening {
   QAccessible::UpdateHandler before_;
 };
 
-// What a tool reads of a label (its name) or a text box (its value), as Qt's own
-// widgets give it.
-QString ReadByTool(QWidget& widget, Kind kind) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
-  if (iface == nullptr) return "<no interface>";
-  return iface->text(kind == Kind::Label ? QAccessible::Name : QAccessible::Value);
+// The shown controls of the main window, with their widgets.
+std::vector<std::pair<Control*, QWidget*>> Shown(qtview::FormView& view) {
+  std::vector<std::pair<Control*, QWidget*>> shown;
+  for (Control& control : view.Model().Controls()) {
+    QWidget* widget = view.WidgetOf(control);
+    if (widget != nullptr && widget->isVisible()) shown.emplace_back(&control, widget);
+  }
+  return shown;
 }
 
 // Every visible label and text box of the window: what the tool reads is the text the
 // model gives it, which the window shows. Returns how many were read.
 int ExpectEveryTextRead(qtview::FormView& view, const std::string& when) {
   int read = 0;
-  for (Control& control : view.Model().Controls()) {
-    if (control.kind() != Kind::Label && control.kind() != Kind::TextBox) continue;
-    QWidget* widget = view.WidgetOf(control);
-    if (widget == nullptr || !widget->isVisible()) continue;
-    const QString shown =
-        control.kind() == Kind::Label ? qtview::CaptionToQString(control.Caption()) : qtview::ToQString(control.Text());
-    const QString widgetText =
-        control.kind() == Kind::Label ? static_cast<QLabel*>(widget)->text() : static_cast<QLineEdit*>(widget)->text();
-    const std::string what = control.Name() + " (" + std::to_string(control.Index()) + ") " + when;
+  for (auto [control, widget] : Shown(view)) {
+    if (control->kind() != Kind::Label && control->kind() != Kind::TextBox) continue;
+    const bool label = control->kind() == Kind::Label;
+    const QString shown = label ? qtview::CaptionToQString(control->Caption()) : qtview::ToQString(control->Text());
+    const QString widgetText = label ? static_cast<QLabel*>(widget)->text() : static_cast<QLineEdit*>(widget)->text();
+    const std::string what = NameOf(*control) + " " + when;
     EXPECT_EQ(widgetText.toStdString(), shown.toStdString()) << what;
-    EXPECT_EQ(ReadByTool(*widget, control.kind()).toStdString(), shown.toStdString()) << what;
+    // A label without a caption is named otherwise (below).
+    if (!label || !shown.isEmpty()) {
+      EXPECT_EQ(Said(*widget, label ? QAccessible::Name : QAccessible::Value), shown.toStdString()) << what;
+    }
     ++read;
   }
   return read;
@@ -93,6 +118,208 @@ TEST(Accessibility, AToolStartedWhileAScenarioRunsReadsEveryCaptionAndReadOut) {
     ASSERT_TRUE(program.KvoraView().WidgetOf(kvora.TXTp(0))->isVisible());
     EXPECT_GE(ExpectEveryTextRead(program.KvoraView(), "paused " + in), 60);
   }
+}
+
+// The model keeps the exclusivity of each group (the scenario loader clears the visible
+// time options through a hidden one, and no distance option is selected before the
+// first scenario); the tool hears radio buttons, the selected one checked.
+TEST(Accessibility, OptionButtonsAreRadioButtonsCheckedAsTheModelSelects) {
+  int options = 0;
+  testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
+    for (auto [control, widget] : Shown(program.KvoraView())) {
+      if (control->kind() != Kind::OptionButton) continue;
+      ++options;
+      const std::string what = NameOf(*control) + " " + state;
+      EXPECT_EQ(Tool(*widget).role(), QAccessible::RadioButton) << what;
+      EXPECT_TRUE(Tool(*widget).state().checkable) << what;
+      EXPECT_EQ(Tool(*widget).state().checked, control->Value() != 0) << what;
+    }
+  });
+  EXPECT_GT(options, 300);
+}
+
+// Every control a user works or reads has a name: boxes, bars, options, check boxes,
+// buttons, and every label that shows a caption or has a tip. (A caption-less label
+// without a tip is a coloured panel, and lines, shapes and frames are not named here.)
+TEST(Accessibility, EveryBoxAndEveryControlWithoutACaptionIsNamedAsASightedUserReadsIt) {
+  int named = 0;
+  testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
+    for (qtview::FormView* view : {&program.KvoraView(), &program.TuvoView()}) {
+      for (auto [control, widget] : Shown(*view)) {
+        const Kind kind = control->kind();
+        const bool read = kind == Kind::TextBox || kind == Kind::ScrollBar || kind == Kind::OptionButton ||
+                          kind == Kind::CheckBox || kind == Kind::CommandButton ||
+                          (kind == Kind::Label && !(control->Caption().empty() && control->ToolTipText().empty()));
+        if (!read) continue;
+        ++named;
+        EXPECT_NE(Said(*widget, QAccessible::Name), "") << NameOf(*control) << " " << state;
+      }
+    }
+  });
+  EXPECT_GT(named, 1000);
+
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  program.Start();
+  program.Timers().StopAll();
+  program.sim.Click(kvora.CDp(13));
+  program.sim.Tick(kvora.Ti, 100);
+  program.sim.Click(kvora.Command5);  // the body editor opens
+  program.AfterInput();
+  struct Case {
+    const Control& control;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      // The caption beside it, with the body where two boxes share one caption.
+      {kvora.TXtimErr(1), "Movement err % body 1"},
+      {kvora.TxMerr(2), "Max err % body 2"},
+      {kvora.TXvolight(2), "Velocity as Light (C) body 2"},
+      {kvora.TXrad(1), "Radius km body 1"},
+      {kvora.TXperOdif, "% this orbit"},
+      {kvora.TXapart, "km   apart"},
+      {kvora.TXlaps, "Orbit #"},
+      {kvora.TXt, "PC Rate"},
+      {kvora.TXender, "End err %"},
+      {kvora.TXTp(0), "X"},
+      {kvora.TXTp(3), "Ym"},
+      {kvora.Hsp(1), "Y"},
+      {kvora.HSgrav, "Velocity of Gravity: (1=lightspeed)"},
+      {kvora.CDsr, "Special Relativity indicator"},
+      // No caption: the opening words of its tooltip. The options' own caption never shows.
+      {kvora.OpAnnual(0), "Orbital Frequency of last orbit"},
+      {kvora.OpAnnual(2), "Orbital Frequency of 1st half orbit"},
+      {kvora.Optim(0), "PC rate - Free to edit"},
+      {kvora.Optim(3), "Fastest computation speed"},
+      {kvora.LaQuart, "Quarter orbit indicator"},
+      {kvora.TXdelay, "Time delay of gravity between the bodies in seconds"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Said(*program.KvoraView().WidgetOf(c.control), QAccessible::Name), c.name) << NameOf(c.control);
+  // A name follows its caption.
+  program.sim.Click(kvora.OpAnnual(1));
+  program.AfterInput();
+  EXPECT_EQ(Said(*program.KvoraView().WidgetOf(kvora.TXdayFreq), QAccessible::Name), kvora.LaQd.Caption());
+  EXPECT_EQ(kvora.LaQd.Caption(), "Orbit days (avg)");
+}
+
+// The tooltip a control shows is its description: at start the design's own, and
+// whatever the program has since written (the drift file's path, a read-out's exact
+// value), in every state.
+TEST(Accessibility, EveryControlWithATooltipGivesItAsItsDescription) {
+  forms::Dispatcher events;
+  designs::KvoraDesigned design(events);
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  program.Start();
+  std::set<std::string> rewritten;
+  int described = 0;
+  for (auto [control, widget] : Shown(program.KvoraView())) {
+    const Control& designed =
+        control->Index() < 0 ? design.Ctl(control->Name()) : design.Arr(control->Name())(control->Index());
+    if (Said(*widget, QAccessible::Description) != designed.ToolTipText()) rewritten.insert(NameOf(*control));
+    described += !designed.ToolTipText().empty();
+  }
+  EXPECT_GT(described, 40);
+  // Start-up names the drift file in its box's tip.
+  EXPECT_EQ(rewritten, std::set<std::string>{"CHfile"});
+
+  testing_support::ForEachWindowState([&](qtview::Program& states, const std::string& state) {
+    states.AfterInput();  // tips come with the texts, which a running frame may hold back
+    for (qtview::FormView* view : {&states.KvoraView(), &states.TuvoView()}) {
+      for (auto [control, widget] : Shown(*view))
+        EXPECT_EQ(Said(*widget, QAccessible::Description), control->ToolTipText()) << NameOf(*control) << " " << state;
+    }
+  });
+}
+
+TEST(Accessibility, FramesAreGroupsNamedByTheCaptionTheyShow) {
+  testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
+    if (state != "scenario 13 with every panel open") return;
+    std::set<std::string> names;
+    for (auto [control, widget] : Shown(program.KvoraView())) {
+      if (control->kind() != Kind::Frame) continue;
+      EXPECT_EQ(Tool(*widget).role(), QAccessible::Grouping) << NameOf(*control);
+      // A frame without a border shows no caption ("FraYear" keeps "Frame3" unseen).
+      EXPECT_EQ(Said(*widget, QAccessible::Name), control->Border() ? control->Caption() : "") << NameOf(*control);
+      names.insert(Said(*widget, QAccessible::Name));
+    }
+    const std::set<std::string> captions = {"",          "Orbit Data",   "Drift",         "Distance Scale",
+                                            "Time Scale", "Elapsed Time", "Gravity Delay", "Body Data"};
+    EXPECT_EQ(names, captions);
+  });
+}
+
+// At the coarsest time scales the thousand-year clock covers the days row: "In days" and
+// its read-out are not showing, and no sliver of "In days" shows beside the clock. A
+// panel that the options cover in part, with no text of its own, keeps showing.
+TEST(Accessibility, AControlCoveredByAnotherIsNotShowingAndLeavesNoFragment) {
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  program.Timers().StopAll();
+  program.sim.Click(kvora.CDp(31));
+  program.sim.Tick(kvora.Ti, 100);
+  program.AfterInput();
+  ASSERT_TRUE(view.WidgetOf(kvora.FraMil)->isVisible());
+  for (const Control* covered : {&kvora.Label4(3), &kvora.Laday}) {
+    EXPECT_TRUE(covered->Visible()) << NameOf(*covered) << ": the model still shows it";
+    EXPECT_TRUE(Tool(*view.WidgetOf(*covered)).state().invisible) << NameOf(*covered);
+  }
+  // What lies left of the clock in the days row: the frame's background only.
+  QWidget& frame = *view.WidgetOf(kvora.Frame1);
+  const QImage shown = testing_support::OnScreen(frame);
+  const qreal scale = frame.devicePixelRatioF();
+  const QRect row = view.WidgetOf(kvora.Label4(3))->geometry();
+  const int clockLeft = view.WidgetOf(kvora.FraMil)->geometry().left();
+  for (int y = qRound(row.top() * scale); y < qRound((row.bottom() + 1) * scale); ++y) {
+    for (int x = qRound(row.left() * scale); x < qRound(clockLeft * scale); ++x)
+      EXPECT_EQ(shown.pixelColor(x, y).name().toStdString(), "#000000") << "at " << x << ", " << y;
+  }
+  // A finer time scale takes the clock away, and the row shows again.
+  program.sim.Click(kvora.Optime(2));
+  program.AfterInput();
+  ASSERT_FALSE(view.WidgetOf(kvora.FraMil)->isVisible());
+  for (const Control* uncovered : {&kvora.Label4(3), &kvora.Laday})
+    EXPECT_FALSE(Tool(*view.WidgetOf(*uncovered)).state().invisible) << NameOf(*uncovered);
+
+  program.sim.Click(kvora.CDp(13));
+  program.sim.Tick(kvora.Ti, 100);
+  program.AfterInput();
+  ASSERT_TRUE(view.WidgetOf(kvora.FrameGD)->isVisible());
+  EXPECT_TRUE(view.WidgetOf(kvora.Label2)->isVisible()) << "the panel behind the method options";
+}
+
+// An assistive tool hears of every text the window changes: while one listens, the
+// read-outs of a run change once a second, and at once when the user pauses.
+TEST(Accessibility, WhileAToolListensARunsTextsComeOnceASecondAndAtOnceOnPause) {
+  testing_support::FakeHost host;
+  int64_t nowNs = 0;
+  qtview::Program program{host, [&] { return nowNs; }};
+  program.SetToolListening([] { return true; });
+  designs::KvoraForm& kvora = program.sim.kvora;
+  program.Start();
+  program.Timers().StopAll();
+  program.sim.Click(kvora.CDp(13));
+  program.AfterInput();
+  auto* steps = dynamic_cast<QLineEdit*>(program.KvoraView().WidgetOf(kvora.TXiterations));
+  ASSERT_NE(steps, nullptr);
+  QSignalSpy changes(steps, &QLineEdit::textChanged);
+  constexpr int64_t kFrameNs = 16'666'667;  // 60 frames a second, 16 steps each
+  for (int frame = 0; frame < 170; ++frame) {
+    program.sim.Tick(kvora.Ti, 16);
+    nowNs += kFrameNs;
+    program.Frame();
+  }
+  EXPECT_EQ(changes.count(), 2);  // at 1 and 2 seconds, in 2.83 seconds of frames
+  EXPECT_NE(steps->text().toStdString(), kvora.TXiterations.Text());
+  program.sim.Click(kvora.Command5);
+  program.AfterInput();
+  EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text());
 }
 
 }  // namespace

@@ -209,6 +209,29 @@ TEST_F(HandBuiltForm, OptionClickSelectsItAndClearsItsGroup) {
   EXPECT_TRUE(wb->isChecked());
 }
 
+// Qt's own option buttons clear the others of their container, and would refuse to
+// clear the selected one: the model may leave its group with none selected.
+TEST_F(HandBuiltForm, OptionsShowTheModelsSelectionAlsoWithNoneSelected) {
+  Add(Kind::Frame, "FraTime", 0, 0, 3000, 2000);
+  Control& a = Add(Kind::OptionButton, "Optime", 100, 200, 1400, 200, "FraTime", 0);
+  Control& b = Add(Kind::OptionButton, "Optime", 100, 400, 1400, 200, "FraTime", 1);
+  Show();
+  auto* wa = Widget<QRadioButton>(a);
+  auto* wb = Widget<QRadioButton>(b);
+  a.SetValue(1);
+  view->Mirror();
+  EXPECT_TRUE(wa->isChecked());
+  b.SetValue(1);  // clears a
+  view->Mirror();
+  EXPECT_FALSE(wa->isChecked());
+  EXPECT_TRUE(wb->isChecked());
+  b.SetValue(0);
+  view->Mirror();
+  EXPECT_FALSE(wa->isChecked());
+  EXPECT_FALSE(wb->isChecked());
+  EXPECT_TRUE(wb->autoExclusive());
+}
+
 TEST_F(HandBuiltForm, LabelClicksAndDoubleClicksReachTheModel) {
   Control& label = Add(Kind::Label, "LaChirp", 3240, 600, 8895, 2175, "", 0);
   label.SetCaption("Select Solar System option from the numbers on the left to begin.");

@@ -3,13 +3,16 @@
 // the design stacks them on purpose.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QWidget>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "on_screen.h"
 #include "qt/program.h"
+#include "sim/fake_host.h"
 #include "window_states.h"
 
 namespace {
@@ -79,6 +82,36 @@ TEST(WindowLayout, ShownControlsLieInTheirContainersAndCoverNoOther) {
     ExpectPlacedApart(program.TuvoView(), state);
   });
   EXPECT_GT(states, 5);
+}
+
+// The captions "Max err %" end right-aligned by the right edge of "Time Scale": a clear
+// pixel of the frame's background keeps them off its border, at every screen scale.
+TEST(WindowLayout, MaxErrorCaptionsKeepAClearPixelFromTheirFramesBorder) {
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
+  designs::KvoraForm& kvora = program.sim.kvora;
+  QWidget& frame = *program.KvoraView().WidgetOf(kvora.FraTime);
+  const QImage shown = testing_support::OnScreen(frame);
+  const int scale = qRound(frame.devicePixelRatioF());
+  const QColor background = Qt::black;  // the frame's
+  auto colourAt = [&](int x, int y) { return shown.pixelColor(x, y).name().toStdString(); };
+  for (const Control* caption : {&kvora.Label8(6), &kvora.Label8(7)}) {
+    const QRect place = program.KvoraView().WidgetOf(*caption)->geometry();
+    bool inked = false;
+    for (int y = place.top() * scale; y < (place.bottom() + 1) * scale; ++y) {
+      // From the frame's right edge: its margin, then the border's two lines.
+      int x = shown.width() - 1;
+      while (x > 0 && shown.pixelColor(x, y) == background) --x;
+      while (x > 0 && shown.pixelColor(x, y) != background) --x;
+      const int borderLeft = x + 1;
+      for (int clear = borderLeft - scale; clear < borderLeft; ++clear)
+        EXPECT_EQ(colourAt(clear, y), "#000000") << NameOf(*caption) << " at " << clear << ", " << y;
+      for (int at = place.left() * scale; at < borderLeft - scale; ++at) inked |= shown.pixelColor(at, y) != background;
+    }
+    EXPECT_TRUE(inked) << NameOf(*caption) << " shows no text";
+  }
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ TEST_F(ProgramWindow, RunningScenariosOnScreenLookAsAWholeRepaint) {
 // dots every frame; a pause shows every text at once, and so does any frame after the
 // run has stopped.
 TEST_F(ProgramWindow, RunningTextsComeEveryOtherFrameAndAllOnceTheRunStops) {
+  program.SetToolListening([] { return false; });  // whatever the desktop runs
   program.Timers().StopAll();
   program.sim.Click(kvora.CDp(1));
   program.AfterInput();

@@ -6,6 +6,7 @@
 
 #include "forms/numbers.h"
 #include "panel_fixture.h"
+#include "sim/param_name.h"
 
 namespace panel_testing {
 namespace {
@@ -133,7 +134,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, HiddenBoxLeft,
                                            HiddenBoxCase{"TXran", "-40000", "-32767"},
                                            HiddenBoxCase{"TXran", "40000", "32767"},
                                            HiddenBoxCase{"TXran", "1E99", "32767"},
-                                           HiddenBoxCase{"TXran", "-5", "-5"}));
+                                           HiddenBoxCase{"TXran", "-5", "-5"}),
+                         [](const ::testing::TestParamInfo<HiddenBoxCase>& info) {
+                           return std::string(info.param.box) + "_" + testing_support::ParamName(info.param.typed);
+                         });
 
 TEST_F(Parameters, HiddenHandlersCopyIntoTheRunSettings) {
   TypeAndLeave(f.Text5, "1E9", f.TXswitch);

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, PositionCorrection,
                                            CorrectionCase{0, "20000", "15360"}, CorrectionCase{0, "1E9", "15360"},
                                            CorrectionCase{1, "11521", "11520"}),
                          [](const ::testing::TestParamInfo<CorrectionCase>& info) {
-                           return "TXTp" + std::to_string(info.param.box) + "_" + testing_support::ParamName(info.param.typed);
+                           return "TXTp" + std::to_string(info.param.box) + "_" +
+                                  testing_support::ParamName(info.param.typed);
                          });
 
 TEST_F(BodyEditor, TheWindowEdgeItselfIsAccepted) {

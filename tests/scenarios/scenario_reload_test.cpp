@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,7 @@ struct PutBack {
   int load;
   void (*expect)(const designs::KvoraForm&);
 };
+void PrintTo(const PutBack& p, std::ostream* out) { *out << p.control; }
 
 class LoadPutsBack : public ::testing::TestWithParam<PutBack> {};
 

@@ -129,9 +129,9 @@ Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, cons
     f_.TXerr.SetText(m_.DelayErrText);
     if (f_.Chswitch.Value() == 1) {
       if (memo_.switchLimit.Read(f_.TXswitch) > m_.DelayErr) {
-        f_.OpGD(0).SetValue(1);  // "Temporal"
+        f_.OpGD(0).SetValue(1);  // runs OpGD_Click ("Temporal")
       } else {
-        f_.OpGD(1).SetValue(1);  // "Spatial"
+        f_.OpGD(1).SetValue(1);  // runs OpGD_Click ("Spatial")
       }
     }
   } else {

@@ -50,7 +50,7 @@ void Engine::DrawSurfaceRing(int i) {
   m_.SurfPoints = memo_.ringPoints.Read(f_.Text3);
   if (m_.SurfPoints > kMaxSurfPoints) {
     m_.SurfPoints = kMaxSurfPoints;
-    f_.Text3.SetText("32");  // its Change handler clears the surface, nested here
+    f_.Text3.SetText("32");  // runs Text3_Change, which clears the surface
   }
   const int points = forms::ToInt16Bounded(m_.SurfPoints);
 

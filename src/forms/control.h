@@ -133,8 +133,7 @@ class Control {
   // Moves the focus here; the control that loses it runs LostFocus.
   void SetFocus();
 
-  // Change tracking for views.
-  bool IsChanged() const { return changed_; }
+  // Change tracking for views: the form lists each changed control once (TakeChanged).
   void ClearChanged() { changed_ = false; }
 
   // Runs a handler through the dispatcher, so timer ticks are held off meanwhile.

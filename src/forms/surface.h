@@ -38,7 +38,6 @@ class Surface {
   // The colour of the pixel under (x, y) twips, or -1 outside the surface.
   int64_t Point(double xTwips, double yTwips) const;
 
-  Color Background() const { return background_; }
   const Color* Pixels() const { return pixels_.data(); }
   Color Pixel(int x, int y) const { return pixels_[static_cast<size_t>(y) * kWidthPx + x]; }
 

@@ -99,6 +99,8 @@ struct ScenarioButton {
   ScenarioKind kind = ScenarioKind::Orbit;
   const Scenario* scenario = nullptr;  // nullptr: the button loads nothing
 };
+// How many CDp buttons the window design has, and so the limit of the scenario table
+// (at most kScenarioButtons - 1 scenarios), which the build checks.
 inline constexpr int kScenarioButtons = 38;
 
 // Scenario buttons are numbered from 1; the scenarios fill the buttons 1 .. count.

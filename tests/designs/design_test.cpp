@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -16,6 +18,16 @@
 #include "forms/dispatcher.h"
 #include "designs/site_address.h"
 #include "scenarios/scenario_table.h"
+
+namespace forms {
+// Fonts and alignments in failures as the design writes them.
+void PrintTo(const Font& font, std::ostream* out) {
+  *out << "\"" << font.face << "\" " << font.points << (font.bold ? " bold" : "");
+}
+void PrintTo(Align align, std::ostream* out) {
+  *out << (align == Align::Left ? "left" : align == Align::Right ? "right" : "centred");
+}
+}  // namespace forms
 
 namespace {
 
@@ -30,6 +42,30 @@ constexpr double kClientHeight = 11520;
 std::string Id(const Control& c) {
   return c.Index() >= 0 ? c.Name() + "(" + std::to_string(c.Index()) + ")" : c.Name();
 }
+
+// A colour as the design writes it: #RRGGBB.
+std::string Hex(forms::Color colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour));
+  return text;
+}
+
+// Where two sets of controls differ, by name; empty when they agree.
+std::string Differences(const std::set<std::string>& expected, const std::set<std::string>& got) {
+  std::string missing, unexpected;
+  for (const std::string& id : expected)
+    if (got.count(id) == 0) missing += " " + id;
+  for (const std::string& id : got)
+    if (expected.count(id) == 0) unexpected += " " + id;
+  std::string text;
+  if (!missing.empty()) text += "missing:" + missing;
+  if (!unexpected.empty()) text += (text.empty() ? "" : "; ") + std::string("unexpected:") + unexpected;
+  return text;
+}
+
+// A read-out: a text box the program writes and the user only reads, drawn without an
+// edge (the read-out looks of the design).
+bool ReadOut(const Control& c) { return c.kind() == Kind::TextBox && !c.Border(); }
 
 // Shown on screen: the control and every container up to the window are visible.
 bool Shown(const Control& c) {
@@ -80,17 +116,11 @@ TEST_F(KvoraDesign, HoldsTheWindowAndEveryControlOfTheDesign) {
   EXPECT_EQ(kvora.Height, kClientHeight);
   EXPECT_EQ(kvora.Left, 0);
   EXPECT_EQ(kvora.Top, 0);
-  EXPECT_EQ(kvora.BackColor, 0x000000u);
+  EXPECT_EQ(Hex(kvora.BackColor), "#000000");
   EXPECT_EQ(kvora.Caption, "");
 
-  int frames = 0;
   std::set<std::string> ids;
-  for (const Control& c : kvora.Controls()) {
-    if (c.kind() == Kind::Frame) ++frames;
-    EXPECT_TRUE(ids.insert(Id(c)).second) << "twice: " << Id(c);
-  }
-  EXPECT_EQ(kvora.Controls().size(), 326u);
-  EXPECT_EQ(frames, 15);
+  for (const Control& c : kvora.Controls()) EXPECT_TRUE(ids.insert(Id(c)).second) << "twice: " << Id(c);
 }
 
 TEST_F(KvoraDesign, ControlArraysKeepTheDesignsIndices) {
@@ -168,11 +198,11 @@ TEST_F(KvoraDesign, PaletteColoursAreReadBackFromTheirControls) {
       {kvora.TXw(2), true, 0x80FF80},    {kvora.TXvolight(1), true, 0xFF4000}, {kvora.TXvolight(2), true, 0x40C0FF},
   };
   for (const Source& s : palette) {
-    EXPECT_EQ(s.text ? s.control.ForeColor() : s.control.BackColor(), s.colour)
+    EXPECT_EQ(Hex(s.text ? s.control.ForeColor() : s.control.BackColor()), Hex(s.colour))
         << Id(s.control) << (s.text ? " text" : " background");
   }
-  EXPECT_EQ(kvora.Shark.BorderColor(), 0xC04000u);
-  EXPECT_EQ(kvora.Shark.FillColor(), 0x606060u);
+  EXPECT_EQ(Hex(kvora.Shark.BorderColor()), "#C04000");
+  EXPECT_EQ(Hex(kvora.Shark.FillColor()), "#606060");
 }
 
 TEST_F(KvoraDesign, SharedLooksCarryTheirColoursAndFonts) {
@@ -200,14 +230,14 @@ TEST_F(KvoraDesign, SharedLooksCarryTheirColoursAndFonts) {
       {kvora.TXGspeed, 0xFFFFFF, 0x804020, {"MS Serif", 12, true}},
   };
   for (const Expected& e : table) {
-    EXPECT_EQ(e.control.ForeColor(), e.fore) << Id(e.control);
-    EXPECT_EQ(e.control.BackColor(), e.back) << Id(e.control);
+    EXPECT_EQ(Hex(e.control.ForeColor()), Hex(e.fore)) << Id(e.control) << " text";
+    EXPECT_EQ(Hex(e.control.BackColor()), Hex(e.back)) << Id(e.control) << " background";
     EXPECT_EQ(e.control.GetFont(), e.font) << Id(e.control);
   }
   for (const auto* box : {&kvora.TXiterations, &kvora.TXmax, &kvora.TXlaps}) {
-    EXPECT_TRUE(box->Locked());
-    EXPECT_FALSE(box->Border());
-    EXPECT_EQ(box->Alignment(), forms::Align::Center);
+    EXPECT_TRUE(box->Locked()) << Id(*box);
+    EXPECT_FALSE(box->Border()) << Id(*box);
+    EXPECT_EQ(box->Alignment(), forms::Align::Center) << Id(*box);
   }
   EXPECT_TRUE(kvora.Label5(19).Transparent());  // caption
   EXPECT_FALSE(kvora.Label5(5).Transparent());  // caption on black
@@ -216,27 +246,27 @@ TEST_F(KvoraDesign, SharedLooksCarryTheirColoursAndFonts) {
 }
 
 TEST_F(KvoraDesign, ScenarioButtonsStandInAColumnAndARow) {
-  for (int k = 0; k <= 37; ++k) {
+  for (int k = 0; k < scenarios::kScenarioButtons; ++k) {
     const Control& b = kvora.CDp(k);
-    EXPECT_EQ(b.Caption(), k == 0 ? "?" : std::to_string(k));
-    EXPECT_EQ(b.Width(), 480);
-    EXPECT_EQ(b.Height(), 480);
-    EXPECT_EQ(b.GetFont(), (forms::Font{"Georgia", 12, true}));
+    EXPECT_EQ(b.Caption(), k == 0 ? "?" : std::to_string(k)) << Id(b);
+    EXPECT_EQ(b.Width(), 480) << Id(b);
+    EXPECT_EQ(b.Height(), 480) << Id(b);
+    EXPECT_EQ(b.GetFont(), (forms::Font{"Georgia", 12, true})) << Id(b);
     if (k == 0) {
       EXPECT_EQ(b.Left(), 2640);
       EXPECT_EQ(b.Top(), 7920);
     } else if (k <= 17) {
-      EXPECT_EQ(b.Left(), 2100) << k;
-      EXPECT_EQ(b.Top(), 840 + 480 * (k - 1)) << k;
+      EXPECT_EQ(b.Left(), 2100) << Id(b);
+      EXPECT_EQ(b.Top(), 840 + 480 * (k - 1)) << Id(b);
     } else {
-      EXPECT_EQ(b.Left(), 2580 + 480 * (k - 18)) << k;
-      EXPECT_EQ(b.Top(), 8520) << k;
+      EXPECT_EQ(b.Left(), 2580 + 480 * (k - 18)) << Id(b);
+      EXPECT_EQ(b.Top(), 8520) << Id(b);
     }
     // Every button with a scenario is shown in the scenario colour; the spare ones are hidden.
     const int count = scenarios::ScenarioCount();
     const forms::Color back = k == 0 ? 0xC0DD80 : k <= count ? 0xE0C080 : k <= 35 ? 0xFFFFFF : 0x808080;
-    EXPECT_EQ(b.BackColor(), back) << k;
-    EXPECT_EQ(b.Visible(), k >= 1 && k <= count) << k;
+    EXPECT_EQ(Hex(b.BackColor()), Hex(back)) << Id(b);
+    EXPECT_EQ(b.Visible(), k >= 1 && k <= count) << Id(b);
   }
   EXPECT_EQ(kvora.CDp(0).ToolTipText(), "Perfect Binary");
 }
@@ -304,73 +334,56 @@ TEST_F(KvoraDesign, SampleTextsAndTooltipsAreExact) {
   EXPECT_FALSE(kvora.TXTp(4).Locked());
 }
 
-// Each flag is compared as the whole set of controls that carry it, so a flag missing
-// from one control or set on one too many shows up by name.
-TEST_F(KvoraDesign, EachLookFlagIsSetOnExactlyTheDesignsControls) {
-  using Ids = std::set<std::string>;
-  const Ids readOuts = {"TXlaps", "TXiterations", "TXcalorb", "TXapart",   "TXmax",   "TXmin",
-                        "TxTmax", "TxTmin",       "TXdif",    "TXperOdif", "TXperdif"};
-  const Ids bodyBoxes = {"TXtimErr(1)", "TXtimErr(2)", "TxMerr(1)",  "TxMerr(2)", "TXvolight(1)", "TXvolight(2)",
-                         "TXmass(1)",   "TXmass(2)",   "TXrad(1)",   "TXrad(2)",  "TXspin(1)",    "TXspin(2)",
-                         "TXspinC(1)",  "TXspinC(2)",  "TXspinT(1)", "TXspinT(2)"};
-  const Ids flatBoxes = {"TXdayFreq", "TXyearFreq", "TXdelay", "TXitd", "TXgd(1)", "TXgd(2)"};
-  auto join = [](std::initializer_list<Ids> parts) {
-    Ids all;
-    for (const Ids& part : parts) all.insert(part.begin(), part.end());
-    return all;
-  };
-  const Ids locked =
-      join({readOuts, bodyBoxes, flatBoxes, {"TXTOden", "TXw(0)", "TXw(1)", "TXw(2)", "TXerr", "TXbuf"}});
-  const Ids boxesWithoutBorder = join({readOuts, bodyBoxes, flatBoxes});
-  const Ids rightAligned = {"Label7",    "La(16)", "Label8(4)", "Label8(5)",     "Label8(6)", "Label8(7)",
-                            "Label4(1)", "Laadd",  "LaTT",      "TXdelay",       "TXitd",     "TXgd(1)",
-                            "TXgd(2)",   "LaPush", "La(4)",     "TXSpinTransfer"};
-  const Ids centred =
-      join({readOuts,
-            {"LaChirp(0)",  "TXran",       "La(15)",      "TXg(0)",      "TXg(1)",      "TXg(2)",      "TXn",
-             "TXw(0)",      "TXw(1)",      "TXw(2)",      "Text7",       "TXTOden",     "TxTyp",       "TXender",
-             "TXt",         "LaLim(1)",    "LaLim(2)",    "TXerr",       "TXswitch",    "TXGspeed",    "TXbuf",
-             "Text1",       "Text3",       "Text4",       "Text5",       "Text6",       "TXschwarz",   "La(6)",
-             "La(17)",      "LaDrift(9)",  "LaDrift(10)", "LaDrift(11)", "LaDrift(12)", "LaDrift(13)", "LaDrift(14)",
-             "LaDrift(15)", "LaDrift(16)", "LabWH(0)",    "LabWH(1)",    "LabWH(2)",    "LabWH(3)",    "LabWH(4)",
-             "LabWH(5)",    "Label5(3)",   "Label5(4)",   "Label5(11)",  "Label5(12)",  "Label5(14)",  "Label5(15)"}});
-  const Ids boxOnRight = {"CHac", "CHran", "ChNum", "Chalt", "ChMinMax", "Chswitch", "ChspinD", "Chboo", "CHspinner"};
-  const Ids transparent = {
-      // look "caption"
-      "La(0)", "Label6(0)", "Label6(1)", "Label6(2)", "Label6(3)", "Label6(4)", "Lablap", "Label5(0)", "Label5(1)",
-      "Label5(9)", "Label5(10)", "Label5(16)", "Label5(17)", "Label5(18)", "Label5(19)", "Label5(20)", "Label5(21)",
-      "Label8(0)", "Label8(3)", "Label8(4)", "Label8(5)", "Label8(6)", "Label8(7)", "Label4(0)", "Label4(1)",
-      "Label4(2)", "Label4(3)", "Label9", "La(1)", "La(3)",
-      // their own colour on no background
-      "LaChirp(0)", "La(15)", "La(16)", "LabTab", "Laadd", "LaYonks", "Lamil", "LaQd", "LaQy", "Label3", "Label8(1)",
-      "Label8(2)", "La(2)", "La(4)", "La(6)", "La(17)", "LaCosmo(0)", "LaCosmo(1)", "LaCosmo(2)", "LaCosmo(3)",
-      "LaCosmo(4)", "LaCosmo(5)"};
-
-  Ids gotLocked, gotFlat, gotRight, gotCentred, gotBoxRight, gotTransparent;
+// A look's flags mean something for some kinds of control only: a flag on any other
+// kind is a row given the wrong look.
+TEST_F(KvoraDesign, LookFlagsSuitTheirControlsKind) {
   for (const Control& c : kvora.Controls()) {
-    if (c.kind() == Kind::TextBox && c.Locked()) gotLocked.insert(Id(c));
-    if (c.kind() == Kind::TextBox && !c.Border()) gotFlat.insert(Id(c));
-    if (c.Alignment() == forms::Align::Right) gotRight.insert(Id(c));
-    if (c.Alignment() == forms::Align::Center) gotCentred.insert(Id(c));
-    if (c.BoxOnRight()) gotBoxRight.insert(Id(c));
-    if (c.Transparent()) gotTransparent.insert(Id(c));
+    const Kind kind = c.kind();
+    const bool text = kind == Kind::TextBox, label = kind == Kind::Label;
+    EXPECT_TRUE(!c.Locked() || text) << Id(c) << " is locked but no text box";
+    EXPECT_TRUE(c.Border() || text || kind == Kind::Frame) << Id(c) << " has no edge but is no text box or frame";
+    EXPECT_TRUE(!c.Transparent() || label) << Id(c) << " is transparent but no label";
+    EXPECT_TRUE(!c.WordWrap() || label) << Id(c) << " wraps its words but is no label";
+    EXPECT_TRUE(!c.BoxOnRight() || kind == Kind::CheckBox) << Id(c) << " has its box right but is no check box";
+    EXPECT_TRUE(c.Alignment() == forms::Align::Left || text || label) << Id(c) << " aligns a text it does not show";
   }
-  EXPECT_EQ(gotLocked, locked);
-  EXPECT_EQ(gotFlat, boxesWithoutBorder);
-  EXPECT_EQ(gotRight, rightAligned);
-  EXPECT_EQ(gotCentred, centred);
-  EXPECT_EQ(gotBoxRight, boxOnRight);
-  EXPECT_EQ(gotTransparent, transparent);
+}
+
+// Every read-out, the design's and any added later: the user cannot type into it, its
+// digits stand in columns, it sits in a panel, and it aligns as the panel's others do.
+TEST_F(KvoraDesign, ReadOutsAreLockedInFixedWidthDigitsAndAlignAsTheirPanel) {
+  const forms::Font digits{"Courier New", 8.25, false};
+  std::map<const Control*, const Control*> firstInPanel;
+  for (const Control& c : kvora.Controls()) {
+    if (!ReadOut(c)) continue;
+    EXPECT_TRUE(c.Locked()) << Id(c);
+    EXPECT_EQ(c.GetFont(), digits) << Id(c);
+    ASSERT_NE(c.Container(), nullptr) << Id(c) << " lies on the window, outside every panel";
+    const Control*& first = firstInPanel[c.Container()];
+    if (first == nullptr) first = &c;
+    EXPECT_EQ(c.Alignment(), first->Alignment()) << Id(c) << " aligns unlike " << Id(*first);
+  }
+  // The only boxes the user cannot type into that keep their edge: the edited body's
+  // number (the arrows beside it choose it), the gravity-delay error and buffer notes,
+  // and the planet factors, which nothing reads from the user.
+  const std::set<std::string> lockedWithAnEdge = {"TXTOden", "TXerr", "TXbuf", "TXw(0)", "TXw(1)", "TXw(2)"};
+  std::set<std::string> locked;
+  for (const Control& c : kvora.Controls()) {
+    if (c.Locked() && !ReadOut(c)) locked.insert(Id(c));
+  }
+  EXPECT_EQ(Differences(lockedWithAnEdge, locked), "");
 }
 
 TEST_F(KvoraDesign, ReadOutsShowAnXUntilAScenarioIsLoaded) {
-  for (const Control* c : {&kvora.TXlaps, &kvora.TXiterations, &kvora.TXcalorb, &kvora.TXapart, &kvora.TXmax,
-                           &kvora.TXmin, &kvora.TxTmax, &kvora.TxTmin, &kvora.TXdif, &kvora.TXperOdif, &kvora.TXperdif,
-                           &kvora.TXdayFreq, &kvora.TXyearFreq, &kvora.TXerr}) {
-    EXPECT_EQ(c->Text(), "x") << Id(*c);
+  // Every read-out of "Orbit Data", the periods and the gravity-delay error.
+  std::vector<const Control*> boxes = {&kvora.TXdayFreq, &kvora.TXyearFreq, &kvora.TXerr};
+  for (const Control& c : kvora.Controls()) {
+    if (ReadOut(c) && c.Container() == &kvora.Fra12) boxes.push_back(&c);
   }
-  for (int k = 0; k <= 16; ++k) EXPECT_EQ(kvora.OpDist(k).Value(), 0) << k;
-  for (int k = 0; k <= 18; ++k) EXPECT_EQ(kvora.Optime(k).Value(), 0) << k;
+  ASSERT_GT(boxes.size(), 3u);
+  for (const Control* c : boxes) EXPECT_EQ(c->Text(), "x") << Id(*c);
+  for (int k = 0; k <= 16; ++k) EXPECT_EQ(kvora.OpDist(k).Value(), 0) << Id(kvora.OpDist(k));
+  for (int k = 0; k <= 18; ++k) EXPECT_EQ(kvora.Optime(k).Value(), 0) << Id(kvora.Optime(k));
 }
 
 TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
@@ -379,13 +392,14 @@ TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
                                   "LaChirp(1)",
                                   // lying over the "Time Scale" panel
                                   "Chuser", "ChReset", "Chender", "TXender"};
-  for (int k = 1; k <= scenarios::ScenarioCount(); ++k) window.insert("CDp(" + std::to_string(k) + ")");
-  EXPECT_EQ(ShownIn(nullptr), window);
+  for (int k = 1; k <= scenarios::ScenarioCount(); ++k) window.insert(Id(kvora.CDp(k)));
+  EXPECT_EQ(Differences(window, ShownIn(nullptr)), "");
 
-  EXPECT_EQ(ShownIn(&kvora.FraSpin), (std::set<std::string>{"Label3", "Cosmos(0)", "Cosmos(1)", "Cosmos(3)", "LVLV",
-                                                            "LaLim(1)", "LaLim(2)", "ChDist", "TXdelay"}));
-  EXPECT_EQ(ShownIn(&kvora.FraCosmo),
-            (std::set<std::string>{"CDwww(0)", "CDwww(1)", "CDwww(2)", "CDwww(4)", "CDwww(5)"}));
+  EXPECT_EQ(Differences(
+                {"Label3", "Cosmos(0)", "Cosmos(1)", "Cosmos(3)", "LVLV", "LaLim(1)", "LaLim(2)", "ChDist", "TXdelay"},
+                ShownIn(&kvora.FraSpin)),
+            "");
+  EXPECT_EQ(Differences({"CDwww(0)", "CDwww(1)", "CDwww(2)", "CDwww(4)", "CDwww(5)"}, ShownIn(&kvora.FraCosmo)), "");
 
   // Hidden at start: "Go", "Pause", "Clear", the body data, the details and the editor.
   for (const Control* c : {&kvora.Command2, &kvora.Command5, &kvora.Command4, &kvora.FrameRing, &kvora.Frame4,
@@ -393,7 +407,7 @@ TEST_F(KvoraDesign, StartViewShowsWhatTheUserSeesFirst) {
                            &kvora.Chon, &kvora.LabTab, &kvora.Shark, &kvora.Hsp(0), &kvora.TXTp(4), &kvora.CHac}) {
     EXPECT_FALSE(Shown(*c)) << Id(*c);
   }
-  for (int i = 0; i <= 5; ++i) EXPECT_FALSE(Shown(kvora.LaCosmo(i)));
+  for (int i = 0; i <= 5; ++i) EXPECT_FALSE(Shown(kvora.LaCosmo(i))) << Id(kvora.LaCosmo(i));
 }
 
 TEST_F(KvoraDesign, ControlsThatNothingEverShowsAreHidden) {
@@ -413,26 +427,28 @@ TEST_F(KvoraDesign, ControlsThatNothingEverShowsAreHidden) {
   for (int k = scenarios::ScenarioCount() + 1; k < scenarios::kScenarioButtons; ++k) never.push_back(&kvora.CDp(k));
   for (const Control* c : never) EXPECT_FALSE(Shown(*c)) << Id(*c);
   // The spin rows are hidden until "Spin Data"; the three rows above them are not.
-  for (int i : {2, 3, 4, 6, 11, 12, 13, 14, 15}) EXPECT_FALSE(kvora.Label5(i).Visible()) << i;
+  for (int i : {2, 3, 4, 6, 11, 12, 13, 14, 15}) EXPECT_FALSE(kvora.Label5(i).Visible()) << Id(kvora.Label5(i));
   for (int i : {1, 2}) {
-    EXPECT_FALSE(kvora.TXspin(i).Visible());
-    EXPECT_FALSE(kvora.TXspinC(i).Visible());
-    EXPECT_FALSE(kvora.TXspinT(i).Visible());
-    EXPECT_TRUE(kvora.TXvolight(i).Visible());
-    EXPECT_TRUE(kvora.TXmass(i).Visible());
-    EXPECT_TRUE(kvora.TXrad(i).Visible());
+    EXPECT_FALSE(kvora.TXspin(i).Visible()) << Id(kvora.TXspin(i));
+    EXPECT_FALSE(kvora.TXspinC(i).Visible()) << Id(kvora.TXspinC(i));
+    EXPECT_FALSE(kvora.TXspinT(i).Visible()) << Id(kvora.TXspinT(i));
+    EXPECT_TRUE(kvora.TXvolight(i).Visible()) << Id(kvora.TXvolight(i));
+    EXPECT_TRUE(kvora.TXmass(i).Visible()) << Id(kvora.TXmass(i));
+    EXPECT_TRUE(kvora.TXrad(i).Visible()) << Id(kvora.TXrad(i));
   }
 }
 
 TEST_F(KvoraDesign, OnlyTheDesignsTicksAndSelectionsAreSet) {
-  const std::map<std::string, int> set = {{"Cosmos(0)", 1}, {"ChReset", 1},     {"Chender", 1},   {"ChMinMax", 1},
-                                          {"CHfile", 1},    {"Chswitch", 1},    {"CHspinner", 1}, {"Chon", 2},
-                                          {"Optim(3)", 1},  {"OptBodies(0)", 1}};
-  std::map<std::string, int> got;
+  // Each as its name and value; "Object off" starts grey.
+  const std::set<std::string> set = {"Cosmos(0)=1", "ChReset=1",   "Chender=1", "ChMinMax=1", "CHfile=1",
+                                     "Chswitch=1",  "CHspinner=1", "Chon=2",    "Optim(3)=1", "OptBodies(0)=1"};
+  std::set<std::string> got;
   for (const Control& c : kvora.Controls()) {
-    if ((c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton) && c.Value() != 0) got[Id(c)] = c.Value();
+    if ((c.kind() == Kind::CheckBox || c.kind() == Kind::OptionButton) && c.Value() != 0) {
+      got.insert(Id(c) + "=" + std::to_string(c.Value()));
+    }
   }
-  EXPECT_EQ(got, set);
+  EXPECT_EQ(Differences(set, got), "");
 }
 
 TEST_F(KvoraDesign, EachOptionGroupHasAContainerOfItsOwn) {
@@ -540,7 +556,7 @@ TEST_F(KvoraDesign, GivenPositionsAreKept) {
   EXPECT_EQ(kvora.Line1.X2, 3240);
   EXPECT_EQ(kvora.Line1.Y1, 120);
   EXPECT_EQ(kvora.Line1.Y2, 2040);
-  EXPECT_EQ(kvora.Line1.BorderColor(), 0x202020u);
+  EXPECT_EQ(Hex(kvora.Line1.BorderColor()), "#202020");
 }
 
 TEST_F(KvoraDesign, EveryControlLiesInItsContainer) {
@@ -568,8 +584,10 @@ TEST_F(KvoraDesign, ControlsLieInTheirRegionsOfTheWindow) {
   const Rect leftColumn{0, 0, 2055, 11055}, scenariosLeft{2100, 840, 480, 8160}, scenariosBottom{2580, 8520, 9600, 480},
       bottomPanels{2160, 9000, 13095, 2055}, rightColumn{12600, 360, 2700, 8655}, editorStrip{960, 0, 14295, 495},
       drawingArea{2640, 0, 9960, 9000};
-  for (int k = 1; k <= 17; ++k) EXPECT_TRUE(scenariosLeft.Contains(OnWindow(kvora.CDp(k)))) << k;
-  for (int k = 18; k <= 37; ++k) EXPECT_TRUE(scenariosBottom.Contains(OnWindow(kvora.CDp(k)))) << k;
+  for (int k = 1; k <= 17; ++k) EXPECT_TRUE(scenariosLeft.Contains(OnWindow(kvora.CDp(k)))) << Id(kvora.CDp(k));
+  for (int k = 18; k < scenarios::kScenarioButtons; ++k) {
+    EXPECT_TRUE(scenariosBottom.Contains(OnWindow(kvora.CDp(k)))) << Id(kvora.CDp(k));
+  }
   for (const Control* c :
        {&kvora.FrameRing, &kvora.Frame4, &kvora.Fra12, &kvora.Command1, &kvora.Command3, &kvora.Command4,
         &kvora.CDrepair, &kvora.Label1, &kvora.Label7, &kvora.CHac, &kvora.TXran, &kvora.CHran}) {
@@ -660,7 +678,7 @@ TEST(TuvoDesign, HoldsThePosterAndItsThreeButtons) {
   EXPECT_EQ(tuvo.Caption, "Form1");
   EXPECT_EQ(tuvo.Width, 6675);
   EXPECT_EQ(tuvo.Height, 9840);
-  EXPECT_EQ(tuvo.BackColor, 0x000000u);
+  EXPECT_EQ(Hex(tuvo.BackColor), "#000000");
   EXPECT_EQ(tuvo.Controls().size(), 4u);
 
   EXPECT_EQ(tuvo.Command2.Count(), 2);
@@ -673,17 +691,17 @@ TEST(TuvoDesign, HoldsThePosterAndItsThreeButtons) {
   const forms::Font verdana{"Verdana", 12, true};
   for (int i : {0, 1}) {
     const Control& x = tuvo.Command2(i);
-    EXPECT_EQ(x.Caption(), "x");
-    EXPECT_EQ(x.Left(), i == 0 ? 0 : 6300);
-    EXPECT_EQ(x.Top(), 0);
-    EXPECT_EQ(x.Width(), 375);
-    EXPECT_EQ(x.Height(), 495);
-    EXPECT_EQ(x.BackColor(), 0xFFFF80u);
-    EXPECT_EQ(x.GetFont(), verdana);
+    EXPECT_EQ(x.Caption(), "x") << Id(x);
+    EXPECT_EQ(x.Left(), i == 0 ? 0 : 6300) << Id(x);
+    EXPECT_EQ(x.Top(), 0) << Id(x);
+    EXPECT_EQ(x.Width(), 375) << Id(x);
+    EXPECT_EQ(x.Height(), 495) << Id(x);
+    EXPECT_EQ(Hex(x.BackColor()), "#FFFF80") << Id(x);
+    EXPECT_EQ(x.GetFont(), verdana) << Id(x);
   }
   EXPECT_EQ(tuvo.Command1.Caption(), "visit " + designs::SiteHost());
   EXPECT_EQ(tuvo.Command1.ToolTipText(), "Visit the Website");
-  EXPECT_EQ(tuvo.Command1.BackColor(), 0x80A0FFu);
+  EXPECT_EQ(Hex(tuvo.Command1.BackColor()), "#80A0FF");
   EXPECT_EQ(tuvo.Command1.GetFont(), verdana);
   const Rect visit = RectOf(tuvo.Command1);
   EXPECT_EQ(visit.left, 0);

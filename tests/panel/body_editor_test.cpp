@@ -2,9 +2,11 @@
 // positions outside the window and the on/off switch.
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "panel_fixture.h"
+#include "sim/param_name.h"
 
 namespace panel_testing {
 namespace {
@@ -75,7 +77,11 @@ TEST_P(PositionCorrection, RewritesTheBoxOnly) {
 INSTANTIATE_TEST_SUITE_P(Positions, PositionCorrection,
                          ::testing::Values(CorrectionCase{0, "-5", "0"}, CorrectionCase{1, "-0.5", "0"},
                                            CorrectionCase{0, "20000", "15360"}, CorrectionCase{0, "1E9", "15360"},
-                                           CorrectionCase{1, "11521", "11520"}));
+                                           CorrectionCase{1, "11521", "11520"}),
+                         [](const ::testing::TestParamInfo<CorrectionCase>& info) {
+                           return "TXTp" + std::to_string(info.param.box) + "_" +
+                                  testing_support::ParamName(info.param.typed);
+                         });
 
 TEST_F(BodyEditor, TheWindowEdgeItselfIsAccepted) {
   TypeAndLeave(f.TXTp(0), "15360", f.TXTp(1));
@@ -122,7 +128,10 @@ TEST_P(MassNotANumber, RefusesTheWholeEdit) {
   EXPECT_EQ(f.TXTp(0).Text(), "6000.25");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, MassNotANumber, ::testing::Values("heavy", "", "3 suns", "1E400"));
+INSTANTIATE_TEST_SUITE_P(Texts, MassNotANumber, ::testing::Values("heavy", "", "3 suns", "1E400"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return testing_support::ParamName(info.param);
+                         });
 
 TEST_F(BodyEditor, ModeOptionsSwitchBoxesAndBarsAndShowTheChoice) {
   sim.Click(f.Opadd(1));
@@ -213,7 +222,12 @@ INSTANTIATE_TEST_SUITE_P(Positions, BarsFollowABodyInsideTheWindow,
                                            BarCase{-3, 3500.5, 6000, 4500}, BarCase{1e-50, 3500.5, 6000, 4500},
                                            BarCase{15360, 3500.5, 6000, 4500}, BarCase{15359.9999, 3500.5, 6000, 4500},
                                            BarCase{9000.75, 0, 6000, 4500}, BarCase{9000.75, 11520, 6000, 4500},
-                                           BarCase{9000.75, 11519.9999, 6000, 4500}));
+                                           BarCase{9000.75, 11519.9999, 6000, 4500}),
+                         [](const ::testing::TestParamInfo<BarCase>& info) {
+                           std::ostringstream at;
+                           PrintTo(info.param, &at);
+                           return testing_support::ParamName(at.str());
+                         });
 
 TEST_F(BodyEditor, SwitchingABodyOffAndOnAgain) {
   sim.Scroll(f.Qui, 2);

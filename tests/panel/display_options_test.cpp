@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "If the object leaves the edge of the visible screen then the scenario will end.", "Expand screen",
                     "If the object leaves the edge of the visible screen then the screen scales outwards."},
         CaptionCase{"ChHit", "End if objects collide", "If the objects impact, end scenario.", "Gaseous interaction",
-                    "Objects may pass through each other or slightly resist each other."}));
+                    "Objects may pass through each other or slightly resist each other."}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.box); });
 
 TEST_F(DisplayOptions, UserTimeOverrideCaption) {
   sim.Click(f.Chuser);
@@ -128,7 +129,11 @@ constexpr const char* kQuiet = "Scenario information may appear here.";
 constexpr const char* kNotRelevant = "Rotation data is not relevant nor accurate in most scenarios for Qeb12.";
 INSTANTIATE_TEST_SUITE_P(Scenarios, SpinData,
                          ::testing::Values(SpinCase{15, kNotRelevant}, SpinCase{16, kQuiet}, SpinCase{17, kQuiet},
-                                           SpinCase{18, kNotRelevant}, SpinCase{0, kNotRelevant}));
+                                           SpinCase{18, kNotRelevant}, SpinCase{0, kNotRelevant}),
+                         [](const ::testing::TestParamInfo<SpinCase>& info) {
+                           const int k = static_cast<int>(info.param.scenario);
+                           return k == 0 ? std::string("NoScenario") : "Scenario" + std::to_string(k);
+                         });
 
 TEST_F(DisplayOptions, PeriodOptionsChooseTheShownPeriod) {
   m.PeriodDaysLast = "87.96900000";

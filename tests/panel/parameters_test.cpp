@@ -6,6 +6,7 @@
 
 #include "forms/numbers.h"
 #include "panel_fixture.h"
+#include "sim/param_name.h"
 
 namespace panel_testing {
 namespace {
@@ -132,8 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Boxes, HiddenBoxLeft,
                                            HiddenBoxCase{"TXn", "1E9", "144"}, HiddenBoxCase{"TXn", "1.5", "1.5"},
                                            HiddenBoxCase{"TXran", "-40000", "-32767"},
                                            HiddenBoxCase{"TXran", "40000", "32767"},
-                                           HiddenBoxCase{"TXran", "1E99", "32767"},
-                                           HiddenBoxCase{"TXran", "-5", "-5"}));
+                                           HiddenBoxCase{"TXran", "1E99", "32767"}, HiddenBoxCase{"TXran", "-5", "-5"}),
+                         [](const ::testing::TestParamInfo<HiddenBoxCase>& info) {
+                           return std::string(info.param.box) + "_" + testing_support::ParamName(info.param.typed);
+                         });
 
 TEST_F(Parameters, HiddenHandlersCopyIntoTheRunSettings) {
   TypeAndLeave(f.Text5, "1E9", f.TXswitch);

@@ -187,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(Types, MarkerBlink,
                                            BlinkCase{"3", 0x80FF80, "Planet Type"},
                                            BlinkCase{"4", 0xC0C0C0, "Planet Type"},
                                            // no colour of its own: the border stays dark
-                                           BlinkCase{"7", 0x201800, "Planet Type"}));
+                                           BlinkCase{"7", 0x201800, "Planet Type"}),
+                         [](const ::testing::TestParamInfo<BlinkCase>& info) {
+                           return "Type" + std::string(info.param.type);
+                         });
 
 TEST_F(PauseResume, BodiesBlinkInTheirOwnColours) {
   Pause();

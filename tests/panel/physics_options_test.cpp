@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panel_fixture.h"
+#include "sim/param_name.h"
 
 namespace panel_testing {
 namespace {
@@ -108,7 +109,10 @@ TEST_P(SpeedOfGravityBox, IsNormalisedWhenLeft) {
 INSTANTIATE_TEST_SUITE_P(Typed, SpeedOfGravityBox,
                          ::testing::Values(SpeedCase{"-3", "1", 1, true, 1}, SpeedCase{"2.5", "2.5", 0, false, 0},
                                            SpeedCase{"12", "12", 0, false, 0}, SpeedCase{"abc", "0", 0, true, 0},
-                                           SpeedCase{"05", "5", 5, true, 1}, SpeedCase{"10", "10", 10, true, 1}));
+                                           SpeedCase{"05", "5", 5, true, 1}, SpeedCase{"10", "10", 10, true, 1}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& info) {
+                           return "Text" + testing_support::ParamName(info.param.typed);
+                         });
 
 TEST_F(PhysicsOptions, AWholeSpeedShowsTheBarAgain) {
   TypeAndLeave(f.TXGspeed, "12", f.TXswitch);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,83 @@ TEST_F(Reload, ResetShowsAndHidesTheLoadersControls) {
   EXPECT_FALSE(f.FrameGD.Visible()) << "the gravity-delay box is not ticked";
   EXPECT_EQ(f.La(3).ToolTipText(), "Orbit line only, no body");
 }
+
+// One control the load puts back, each in a program of its own: how the user or the
+// previous run leaves it, the scenario then loaded (one whose block does not write the
+// control), and what the load must leave.
+struct PutBack {
+  const char* control;
+  void (*leave)(sim::Simulator&);
+  int load;
+  void (*expect)(const designs::KvoraForm&);
+};
+void PrintTo(const PutBack& p, std::ostream* out) { *out << p.control; }
+
+class LoadPutsBack : public ::testing::TestWithParam<PutBack> {};
+
+TEST_P(LoadPutsBack, TheControl) {
+  const PutBack& p = GetParam();
+  testing_support::FakeHost host;
+  sim::Simulator sim(host);
+  p.leave(sim);
+  sim.Click(sim.kvora.CDp(p.load));
+  p.expect(sim.kvora);
+}
+
+const PutBack kPutBack[] = {
+    {"ChNum", [](sim::Simulator& s) { s.Click(s.kvora.ChNum); }, 3,
+     [](const designs::KvoraForm& f) { EXPECT_EQ(f.ChNum.Value(), 0); }},
+    {"Chalt", [](sim::Simulator& s) { s.Click(s.kvora.CDp(3)); }, 1,
+     [](const designs::KvoraForm& f) { EXPECT_EQ(f.Chalt.Value(), 0); }},
+    {"ChOrbit", [](sim::Simulator& s) { s.Click(s.kvora.ChOrbit); }, 1,
+     [](const designs::KvoraForm& f) { EXPECT_EQ(f.ChOrbit.Value(), 0); }},
+    {"OpGD",  // the step chooses "Spatial" itself when the delay's error grows
+     [](sim::Simulator& s) { s.Click(s.kvora.OpGD(1)); }, 1,
+     [](const designs::KvoraForm& f) {
+       EXPECT_EQ(f.OpGD(0).Value(), 1);
+       EXPECT_EQ(f.OpGD(1).Value(), 0);
+     }},
+    {"Chdetails", [](sim::Simulator& s) { s.Click(s.kvora.Chdetails); }, 1,
+     [](const designs::KvoraForm& f) {
+       EXPECT_EQ(f.Chdetails.Value(), 0);
+       EXPECT_FALSE(f.Frame4.Visible());
+     }},
+    {"ChspinD", [](sim::Simulator& s) { s.Click(s.kvora.ChspinD); }, 1,
+     [](const designs::KvoraForm& f) {
+       EXPECT_EQ(f.ChspinD.Value(), 0);
+       EXPECT_FALSE(f.TXspin(1).Visible());
+     }},
+    {"CHac", [](sim::Simulator& s) { s.Click(s.kvora.CDp(16)); }, 1,
+     [](const designs::KvoraForm& f) { EXPECT_EQ(f.CHac.Value(), 0); }},
+    {"TXender", [](sim::Simulator& s) { s.Type(s.kvora.TXender, "9"); }, 1,
+     [](const designs::KvoraForm& f) { EXPECT_EQ(f.TXender.Text(), "5"); }},
+    {"ChDist", [](sim::Simulator& s) { s.Click(s.kvora.CDp(1)); }, 3,
+     [](const designs::KvoraForm& f) {
+       EXPECT_EQ(f.ChDist.Value(), 0);
+       EXPECT_FALSE(f.FrameGD.Visible());
+     }},
+    {"TXschwarz",  // never shown: only the load writes it
+     [](sim::Simulator& s) { s.kvora.TXschwarz.SetText("3"); }, 1,
+     [](const designs::KvoraForm& f) { EXPECT_EQ(f.TXschwarz.Text(), "2.94"); }},
+    {"Text6",  // a double-click steps the depth layers
+     [](sim::Simulator& s) { s.DblClick(s.kvora.Text6); }, 1,
+     [](const designs::KvoraForm& f) { EXPECT_EQ(f.Text6.Text(), "1"); }},
+    {"HSgrav",  // follows the speed of gravity the block writes
+     [](sim::Simulator& s) { s.Scroll(s.kvora.HSgrav, 5); }, 1,
+     [](const designs::KvoraForm& f) {
+       EXPECT_EQ(f.TXGspeed.Text(), "1");
+       EXPECT_EQ(f.HSgrav.Value(), 1);
+     }},
+    {"Command5",  // pressed when the body type box shows, which nothing else does
+     [](sim::Simulator& s) { s.kvora.TxTyp.SetVisible(true); }, 1,
+     [](const designs::KvoraForm& f) {
+       EXPECT_TRUE(f.TXTOden.Visible()) << "the body editor opened";
+       EXPECT_TRUE(f.TiF.Enabled());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reset, LoadPutsBack, ::testing::ValuesIn(kPutBack),
+                         [](const ::testing::TestParamInfo<PutBack>& info) { return std::string(info.param.control); });
 
 TEST_F(Reload, PressedButtonIsMarkedAndTheOthersRest) {
   Load(31);

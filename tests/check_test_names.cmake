@@ -1,0 +1,33 @@
+# Fails when a parameterised test suite has no name generator: GoogleTest then numbers
+# its cases (".../0", ".../1"), and ctest names them by their parameter's bytes, which
+# say nothing and change with the bytes. Run by ctest over every test program:
+#   cmake "-DPROGRAMS=<program>|<program>..." -P tests/check_test_names.cmake
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" programs "${PROGRAMS}")
+set(unnamed "")
+foreach(program IN LISTS programs)
+  execute_process(COMMAND ${program} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result
+                  ERROR_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${program} --gtest_list_tests failed (${result})")
+  endif()
+  string(REGEX REPLACE "  # [^\n]*" "" listing "${listing}")  # the printed parameters
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(suite "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[^ ]")
+      set(suite "${line}")
+      if(suite MATCHES "/[0-9]+\\.$")
+        string(APPEND unnamed "  ${program}: ${suite}\n")
+      endif()
+    elseif(line MATCHES "^  (.*/[0-9]+)$")
+      string(APPEND unnamed "  ${program}: ${suite}${CMAKE_MATCH_1}\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(unnamed)
+  message(FATAL_ERROR "Parameterised tests named only by a number:\n${unnamed}"
+                      "Give INSTANTIATE_TEST_SUITE_P a name generator (its fourth argument) that names each case.")
+endif()

@@ -115,6 +115,12 @@ class Engine {
   designs::KvoraForm& f_;
   forms::Host& host_;
 
+  // The PC rate's notices in the status line (pc_rate.cpp).
+  void TellRateWaiting();
+  void TellRate(const std::string& notice, bool alarm);
+  bool RateNoticeShown() const;
+  std::string rateNotice_;  // the latest notice about the PC rate shown
+
   // Drift log (drift_log.cpp, clock.cpp).
   void TellDriftLogOutcome(LogWrite outcome);
   void MarkDriftLogFile();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/surface.h"
+#include "qt/canvas.h"
 #include "qt/picture_images.h"
 
 namespace qtview {
@@ -84,6 +85,7 @@ void Program::AfterInput() {
 
 void Program::Frame() {
   if (ended_) return;
+  if (controlsHeld_) return ShowDots();
   ++frames_;
   lastFrameNs_ = clock_();
   // The clock's next frame is a whole frame from this one.
@@ -101,6 +103,15 @@ void Program::ShowModel(bool holdTexts) {
   // The exit window first, so that when it replaces the main window one is always shown.
   tuvoView_->Mirror(holdTexts);
   kvoraView_->Mirror(holdTexts);
+}
+
+void Program::HoldControls(bool hold) {
+  controlsHeld_ = hold;
+  if (!hold) AfterInput();
+}
+
+void Program::ShowDots() {
+  if (Canvas* canvas = kvoraView_->GetCanvas()) canvas->Refresh();
 }
 
 void Program::FrameIfNearlyDue() {

@@ -111,7 +111,6 @@ Found LookAt(int folder, const std::string& name) {
   return Found::PlainFile;
 }
 
-
 // Removes the name only while it still names the file just written.
 void RemoveOwn(int folder, const std::string& name, int file) {
   struct stat own {};
@@ -160,7 +159,8 @@ LogWrite DriftLogFile::Refused(int error, int folder) {
       // A folder whose write bits are all cleared was made read-only; otherwise it
       // belongs to someone else.
       struct stat st {};
-      const bool readOnly = folder >= 0 && ::fstat(folder, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+      const bool readOnly =
+          folder >= 0 && ::fstat(folder, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
       return readOnly ? LogWrite::FolderReadOnly : LogWrite::NoPermission;
     }
     case ENOENT:

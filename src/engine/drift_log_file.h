@@ -80,9 +80,9 @@ class DriftLogFile {
   LogWrite Refused(int error, int folder);
 
   FreshNames freshNames_;
-  int heldFolder_ = -1;     // the folder of the logs this writer writes, as first found
-  std::string heldPlace_;   // the path it was found at
-  bool locked_ = false;     // whether this writer holds the folder's lock
+  int heldFolder_ = -1;    // the folder of the logs this writer writes, as first found
+  std::string heldPlace_;  // the path it was found at
+  bool locked_ = false;    // whether this writer holds the folder's lock
   int lastError_ = 0;
 };
 

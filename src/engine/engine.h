@@ -135,7 +135,7 @@ class Engine {
   // user has not yet been told the end of.
   std::optional<double> driftLogLostFrom_;
   LogWrite driftLogFault_ = LogWrite::Written;  // what became of the latest record
-  std::string driftLogFaultNews_;                // the failure last told, while the gap lasts
+  std::string driftLogFaultNews_;               // the failure last told, while the gap lasts
   // Every orbit of this run whose record the log lacks; the "File" box is marked while
   // there are any, until a new run's log is written.
   MissingOrbits driftLogGaps_;

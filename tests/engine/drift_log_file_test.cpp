@@ -179,9 +179,8 @@ struct TakenPlaceCase {
 };
 
 const TakenPlaceCase kTakenPlaces[] = {
-    {"a link to another folder", [](const fs::path& place, const fs::path& elsewhere) {
-       fs::create_directory_symlink(elsewhere, place);
-     }},
+    {"a link to another folder",
+     [](const fs::path& place, const fs::path& elsewhere) { fs::create_directory_symlink(elsewhere, place); }},
     {"an empty folder", [](const fs::path& place, const fs::path&) { fs::create_directory(place); }},
     {"nothing", [](const fs::path&, const fs::path&) {}},
 };
@@ -239,8 +238,7 @@ TEST(DriftLogFile, AFolderRemovedIsGoneEvenWhenANewOneTakesItsPath) {
 
   // A folder missing before the first write is gone too.
   engine::DriftLogFile fresh;
-  EXPECT_EQ(fresh.Append(base.path() / "none" / "data-drift.txt", kRecord, engine::DiskSink()),
-            LogWrite::FolderGone);
+  EXPECT_EQ(fresh.Append(base.path() / "none" / "data-drift.txt", kRecord, engine::DiskSink()), LogWrite::FolderGone);
 }
 
 TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
@@ -251,7 +249,7 @@ TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
   const std::set<std::string> stale = {"data-drift.txt.AbC123xy", "data-drift.txt.00000000", "data-drift.txt.zzzzzzzz"};
   for (const std::string& name : stale) plainFile(name);
   // Look-alikes: other names, other kinds, a file with a second name.
-  const std::set<std::string> keptFiles = {"data-drift.txt.AbC123x", "data-drift.txt.AbC123xyz",
+  const std::set<std::string> keptFiles = {"data-drift.txt.AbC123x",  "data-drift.txt.AbC123xyz",
                                            "data-drift.txt.AbC-23xy", "data-drift.txt-AbC123xy",
                                            "other.txt.AbC123xy",      "data-drift.txtAbC123xyz"};
   for (const std::string& name : keptFiles) plainFile(name);
@@ -307,8 +305,8 @@ TEST(DriftLogFile, EachRefusalOfTheSystemHasItsCause) {
       disk.room = 0;
       disk.error = c.error;
       engine::DriftLogFile file;
-      const LogWrite outcome = write == Write::Replace ? file.Replace(f.Log(), kRecord, disk)
-                                                       : file.Append(f.Log(), kRecord, disk);
+      const LogWrite outcome =
+          write == Write::Replace ? file.Replace(f.Log(), kRecord, disk) : file.Append(f.Log(), kRecord, disk);
       EXPECT_EQ(outcome, c.cause);
       if (c.cause == LogWrite::Unwritable) {
         EXPECT_EQ(file.LastError(), c.error);

@@ -468,12 +468,9 @@ TEST(DriftLogOnAFillingDisk, EachRefusalIsToldWithItsCause) {
     int error;
     const char* words;
   } cases[] = {
-      {ENOSPC, ": the disk is full."},
-      {EDQUOT, ": the disk is full."},
-      {EROFS, ": the folder is read-only."},
-      {EACCES, ": no permission to write in the folder."},
-      {EIO, ": input/output error."},
-      {EFBIG, ": file too large."},
+      {ENOSPC, ": the disk is full."},       {EDQUOT, ": the disk is full."},
+      {EROFS, ": the folder is read-only."}, {EACCES, ": no permission to write in the folder."},
+      {EIO, ": input/output error."},        {EFBIG, ": file too large."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);

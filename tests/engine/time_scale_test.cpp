@@ -194,9 +194,10 @@ constexpr const char* kUntold = "Scenario information may appear here.";
 const LeaveRow kLeaving[] = {
     {"75", 3, 2, "75", 75, kUntold},
     {"500", 3, 1, "500", 500, kUntold},
-    {"15.0", 1, 3, "15", 15, kUntold},    // a preset rewrites the text in its own form
+    {"15.0", 1, 3, "15", 15, kUntold},  // a preset rewrites the text in its own form
     // Already selected: no handler runs, and the status line says when the text applies.
-    {"15.0", 3, 3, "15.0", 33, "PC rate 15 ms applies from the next scenario on; until then the steps run 33 ms apart."},
+    {"15.0", 3, 3, "15.0", 33,
+     "PC rate 15 ms applies from the next scenario on; until then the steps run 33 ms apart."},
     {"40", 3, 0, "40", 40, kUntold},  // a free rate is applied at once
     // Free already: kept until run start or a preset.
     {"40", 0, 0, "40", 33, "PC rate 40 ms applies from the next scenario on; until then the steps run 33 ms apart."},
@@ -209,7 +210,8 @@ const LeaveRow kLeaving[] = {
     {"0", 3, 0, "1", 1, "PC rate 0 ms is under the step timer's fastest: the steps run 1 ms apart."},
     {"-20", 3, 0, "1", 1, "PC rate -20 ms is under the step timer's fastest: the steps run 1 ms apart."},
     {"99999", 3, 0, "65535", 65535, "PC rate 99999 ms is over the step timer's slowest: the steps run 65535 ms apart."},
-    {"1e308", 3, 0, "65535", 65535, "PC rate 1E+308 ms is over the step timer's slowest: the steps run 65535 ms apart."},
+    {"1e308", 3, 0, "65535", 65535,
+     "PC rate 1E+308 ms is over the step timer's slowest: the steps run 65535 ms apart."},
     {"abc", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
     {"", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
     {"12abc", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},

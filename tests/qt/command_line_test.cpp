@@ -191,7 +191,11 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
        "qeb: --screenshot cannot write 'no/such/folder/picture.png': No such file or directory.\n"
        "Try 'qeb --help' for the options.\n",
        false},
-      {{"--screenshot", ".", "--scenario", "2", "--steps", kForHours}, 2, "", "cannot write '.': Is a directory.", false},
+      {{"--screenshot", ".", "--scenario", "2", "--steps", kForHours},
+       2,
+       "",
+       "cannot write '.': Is a directory.",
+       false},
       {{"--screenshot", QString(300, 'p'), "--scenario", "2", "--steps", kForHours},
        2,
        "",
@@ -242,8 +246,9 @@ TEST(CommandLine, ThePictureIsWrittenUnderTheBytesOfItsName) {
   env.remove("DISPLAY");
   shell.setProcessEnvironment(env);
   // The shell makes the byte 0xE9 that no argument of QProcess can hold.
-  shell.start("/bin/sh", {"-c", QStringLiteral("exec \"%1\" --scenario 2 --steps 10 --screenshot \"$(printf 'caf\\351.png')\"")
-                                    .arg(QStringLiteral(QEB_PROGRAM))});
+  shell.start("/bin/sh",
+              {"-c", QStringLiteral("exec \"%1\" --scenario 2 --steps 10 --screenshot \"$(printf 'caf\\351.png')\"")
+                         .arg(QStringLiteral(QEB_PROGRAM))});
   ASSERT_TRUE(shell.waitForFinished(120000));
   EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
   EXPECT_EQ(shell.readAllStandardOutput(), QByteArray("wrote caf\xe9.png\n"));

@@ -108,7 +108,7 @@ TEST_F(ScriptedRun, TheTextsWaitForTheEndAndTheDotsDoNot) {
   const QImage dotsAtLoad = program.KvoraView().GetCanvas()->Image().copy();
   Run(3000);
   EXPECT_EQ(kvora.TXiterations.Text(), "256");  // the first stretch has run
-  program.Frame();  // as the frame clock brings one
+  program.Frame();                              // as the frame clock brings one
   EXPECT_EQ(steps->text(), atLoad);
   EXPECT_NE(program.KvoraView().GetCanvas()->Image(), dotsAtLoad);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ran.has_value(); }, 120000));

@@ -27,6 +27,18 @@
 #include "sim/filling_disk.h"
 #include "sim/temp_folder.h"
 
+namespace engine {
+
+// Failures name the outcomes.
+void PrintTo(LogWrite outcome, std::ostream* out) {
+  static const char* const kNames[] = {"Written",        "NoFolder",      "FolderGone", "FolderMoved",
+                                       "FolderReadOnly", "NoPermission",  "DiskFull",   "NotAPlainFile",
+                                       "ReadOnly",       "HeldElsewhere", "Unwritable"};
+  *out << kNames[static_cast<int>(outcome)];
+}
+
+}  // namespace engine
+
 namespace {
 
 namespace fs = std::filesystem;

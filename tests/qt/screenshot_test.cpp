@@ -109,7 +109,7 @@ TEST_F(ScriptedRun, TheTextsWaitForTheEndAndTheDotsDoNot) {
   Run(3000);
   EXPECT_EQ(kvora.TXiterations.Text(), "256");  // the first stretch has run
   program.Frame();                              // as the frame clock brings one
-  EXPECT_EQ(steps->text(), atLoad);
+  EXPECT_EQ(steps->text().toStdString(), atLoad.toStdString());
   EXPECT_NE(program.KvoraView().GetCanvas()->Image(), dotsAtLoad);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ran.has_value(); }, 120000));
   EXPECT_EQ(steps->text().toStdString(), "3000");

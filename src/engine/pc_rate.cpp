@@ -15,6 +15,8 @@ constexpr int kFastestMs = 1;
 constexpr int kSlowestMs = 65535;
 
 std::string Ms(double ms) { return forms::NumText(ms) + " ms"; }
+// What a notice of a rate the timer runs as asked gives way to.
+std::string StepsApart(int interval) { return "The steps run " + Ms(interval) + " apart."; }
 }  // namespace
 
 TimerRate TimerIntervalFromRate(std::optional<double> ms, int previous) {
@@ -88,7 +90,7 @@ void Engine::SetStepRate(std::optional<double> ms) {
   const TimerRate rate = TimerIntervalFromRate(ms, f_.Ti.Interval());
   f_.Ti.SetInterval(rate.interval);
   if (rate.kind == TimerRate::Kind::AsAsked) {
-    if (RateNoticeShown()) TellRate("The steps run " + Ms(rate.interval) + " apart.", false);
+    if (RateNoticeShown()) TellRate(StepsApart(rate.interval), false);
     return;
   }
   if (rate.kind != TimerRate::Kind::Rounded) f_.TXt.SetText(forms::NumText(rate.interval));
@@ -110,7 +112,7 @@ void Engine::TellRateWaiting() {
              false);
   } else if (RateNoticeShown()) {
     const std::string notice = PcRateNotice(ms, next);
-    TellRate(notice.empty() ? "The steps run " + Ms(inForce) + " apart." : notice, false);
+    TellRate(notice.empty() ? StepsApart(inForce) : notice, false);
   }
 }
 

@@ -1,9 +1,12 @@
 // Cost of one screen frame of the main window, offscreen: the view brings the widgets
 // and the canvas up to the model after the steps of one frame, and Qt paints what
-// changed. At 15 ms a step a frame follows one step; at 1 ms about sixteen.
+// changed. At 15 ms a step a frame follows one step; at 1 ms about sixteen. And the
+// cost of a key typed into a long text.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyleFactory>
 #include <algorithm>
 #include <cstdlib>
@@ -38,6 +41,31 @@ void BM_Frame(benchmark::State& state, int scenario) {
     QApplication::processEvents();  // the paint of what changed
   }
 }
+
+// One key typed into the PC rate box that holds a text of the given length, from the
+// key press to the paint of the box: it must answer within a frame however long the
+// text (a line edit takes at most 32767 characters).
+void BM_TypeIntoRateBox(benchmark::State& state) {
+  bench_pairs::QuietHost host;
+  auto program = std::make_unique<qtview::Program>(host);
+  program->Timers().StopAll();
+  program->Start();
+  auto* box = qobject_cast<QLineEdit*>(program->KvoraView().WidgetOf(program->sim.kvora.TXt));
+  box->setFocus();
+  box->insert(QString(static_cast<qsizetype>(state.range(0)), '1'));  // as a paste does
+  QApplication::processEvents();
+  for (auto _ : state) {
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_Backspace}) {  // the length stays
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_1 ? "1" : "");
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, key == Qt::Key_1 ? "1" : "");
+      QApplication::sendEvent(box, &press);
+      QApplication::sendEvent(box, &release);
+      QApplication::processEvents();
+    }
+  }
+  state.SetItemsProcessed(2 * state.iterations());  // keys
+}
+BENCHMARK(BM_TypeIntoRateBox)->ArgName("length")->Arg(100)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // With --frames=N each runs exactly N frames from the scenario's start, so that counts
 // of instructions (valgrind --tool=callgrind) compare the same frames of two builds.

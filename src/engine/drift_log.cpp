@@ -1,6 +1,7 @@
 // The drift log "data-drift.txt": one record per completed orbit with the smallest
 // and largest distance of the pair and how far each moved since the previous orbit,
 // plus the drift table and its labels for the first eight orbits.
+#include <cstring>
 #include <string>
 
 #include "designs/palette.h"
@@ -51,18 +52,39 @@ std::string GapWords(double first, double last) {
   return OrbitsWords(first, last) + (first == last ? " is missing" : " are missing");
 }
 
+// Why no record could be written, in the system's words, with the first letter small.
+std::string SystemWords(int error) {
+  std::string words = error != 0 ? std::strerror(error) : "the system refused it";
+  if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z') words[0] = static_cast<char>(words[0] - 'A' + 'a');
+  return words;
+}
+
+// Why the log's folder takes no record; empty when the folder is not to blame.
+std::string FolderWords(LogWrite fault) {
+  switch (fault) {
+    case LogWrite::FolderGone: return "the folder is gone";
+    case LogWrite::FolderMoved: return "the program's folder was moved away from there";
+    default: return "";
+  }
+}
+
 // Why no record could be written, for the status line.
-std::string FaultNews(LogWrite fault, const std::string& path) {
+std::string FaultNews(LogWrite fault, const std::string& path, int error) {
   const std::string news = "Drift log could not be written: ";
   switch (fault) {
     case LogWrite::NoFolder: return news + "the program's folder was not found.";
+    case LogWrite::FolderGone:
+    case LogWrite::FolderMoved: return news + path + ": " + FolderWords(fault) + ".";
+    case LogWrite::FolderReadOnly: return news + path + ": the folder is read-only.";
+    case LogWrite::NoPermission: return news + path + ": no permission to write in the folder.";
+    case LogWrite::DiskFull: return news + path + ": the disk is full.";
     case LogWrite::NotAPlainFile: return news + path + " is not a plain file; it was left untouched.";
     case LogWrite::ReadOnly: return news + path + " is read-only; it was left untouched.";
     case LogWrite::HeldElsewhere: return news + path + " belongs to another running copy of the program.";
-    case LogWrite::Written:
-    case LogWrite::Unwritable: break;
+    case LogWrite::Unwritable: return news + path + ": " + SystemWords(error) + ".";
+    case LogWrite::Written: break;
   }
-  return news + path;
+  return news + path + ".";
 }
 
 // Where the log is, for the "File" box's tooltip.
@@ -99,6 +121,7 @@ void Engine::RecordOrbitDrift() {
     // record is.
     driftLogLostFrom_.reset();
     driftLogFault_ = LogWrite::Written;
+    driftLogFaultNews_.clear();
     driftLogGaps_.Clear();
   }
 
@@ -152,22 +175,22 @@ void Engine::RecordOrbitDrift() {
 // go; the "File" box keeps the mark.
 void Engine::TellDriftLogOutcome(LogWrite outcome) {
   const bool written = outcome == LogWrite::Written;
-  if (written && driftLogGaps_.Empty() && fileMarked_) MarkDriftLogFile();  // a new run's log
-  if (!written) {
-    driftLogGaps_.Add(m_.OrbitCount);
-    MarkDriftLogFile();
-  }
+  const std::string fault = written ? "" : FaultNews(outcome, m_.DriftFile, driftLogFile_.LastError());
+  driftLogFault_ = outcome;
+  if (!written) driftLogGaps_.Add(m_.OrbitCount);
+  MarkDriftLogFile();
   // Only news is told: not a log that goes on being written or goes on failing alike.
-  if (written ? !driftLogLostFrom_ : driftLogLostFrom_ && outcome == driftLogFault_) return;
+  if (written ? !driftLogLostFrom_ : driftLogLostFrom_ && fault == driftLogFaultNews_) return;
   std::string news;
   if (written) {
     news = "Drift log written again; " + GapWords(*driftLogLostFrom_, m_.OrbitCount - 1) + " from it.";
     driftLogLostFrom_.reset();
+    driftLogFaultNews_.clear();
   } else {
-    news = FaultNews(outcome, m_.DriftFile);
+    news = fault;
     if (!driftLogLostFrom_) driftLogLostFrom_ = m_.OrbitCount;
+    driftLogFaultNews_ = fault;
   }
-  driftLogFault_ = outcome;
   if (RunHasEnded()) return;
   forms::Control& chirp = f_.LaChirp(1);
   chirp.SetCaption(news);
@@ -179,19 +202,24 @@ void Engine::TellDriftLogOutcome(LogWrite outcome) {
   }
 }
 
-// The "File" box: its tooltip says where the log is and which orbits of this run it
-// lacks; in the alarm colours while it lacks any, or while it has nowhere to go.
+// The "File" box: its tooltip says where the log is, or why it cannot be written while
+// its folder is not where the path says, and which orbits of this run the log lacks; in
+// the alarm colours while it lacks any, or while it has nowhere to go.
 void Engine::MarkDriftLogFile() {
   forms::Control& box = f_.CHfile;
   const bool placed = !m_.DriftFile.empty() && m_.DriftFile[0] == '/';
+  const std::string folderWords = FolderWords(driftLogFault_);
+  std::string tip;
   if (!placed) {
-    box.SetToolTipText("Data for min/max drift cannot be written: the program's folder was not found.");
-  } else if (driftLogGaps_.Empty()) {
-    box.SetToolTipText(kLogIsIn + m_.DriftFile);
+    tip = "Data for min/max drift cannot be written: the program's folder was not found.";
+  } else if (!folderWords.empty()) {
+    tip = "Data for min/max drift cannot be written to " + m_.DriftFile + ": " + folderWords;
   } else {
-    const std::string verb = driftLogGaps_.Several() ? " are" : " is";
-    box.SetToolTipText(kLogIsIn + m_.DriftFile + "; " + driftLogGaps_.Words() + verb + " missing from it.");
+    tip = kLogIsIn + m_.DriftFile;
   }
+  if (placed && !driftLogGaps_.Empty())
+    tip += "; " + driftLogGaps_.Words() + (driftLogGaps_.Several() ? " are" : " is") + " missing from it.";
+  box.SetToolTipText(tip);
   const bool marked = !placed || !driftLogGaps_.Empty();
   if (marked == fileMarked_) return;
   if (marked) {

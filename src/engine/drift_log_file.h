@@ -8,9 +8,15 @@
 // waiting: a link (dangling or not), a FIFO, a folder, a device, a file with other
 // names, or a read-only file is left as it is and the write is refused. The fresh copy
 // that replaces the log is created under a new random name that must not exist yet.
-// One writer per folder: the first write takes an advisory lock on the folder and
-// holds it for the writer's life, so a second copy of the program does not write
-// into the log of a running one.
+//
+// The folder is held, not its path: the first write opens the folder and keeps it
+// open, and every later write goes into that folder or nowhere. Once it is no longer
+// at its path (renamed, removed, a link or another folder put in its place), nothing
+// is written until it is back there: what is at its old path is never written into.
+// One writer per folder: a writer takes an advisory lock on the folder and holds it
+// for its life, so a second copy of the program does not write into the log of a
+// running one. On taking the lock it removes the fresh copies that writers killed
+// before they could move them over the log left behind.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,8 +26,9 @@ namespace engine {
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
-  // Writes the bytes to the open file; false when not all got there.
-  virtual bool Put(int file, std::string_view bytes) = 0;
+  // Writes the bytes to the open file: 0 when all got there, otherwise the system's
+  // error number for why not.
+  virtual int Put(int file, std::string_view bytes) = 0;
 };
 
 // The sink of the running program: the bytes go straight to the file.
@@ -30,11 +37,16 @@ ByteSink& DiskSink();
 // What became of one write.
 enum class LogWrite {
   Written,
-  NoFolder,       // the path names no folder: the program's folder was not found
-  Unwritable,     // the folder is missing or refuses, the disk is full, ...
-  NotAPlainFile,  // a link, FIFO, folder, device or a file with other names is there
-  ReadOnly,       // a read-only file is there
-  HeldElsewhere,  // another running copy of the program writes the logs of this folder
+  NoFolder,        // the path names no folder: the program's folder was not found
+  FolderGone,      // the folder was removed, or something else than a folder is there
+  FolderMoved,     // the folder first written into is no longer at the path
+  FolderReadOnly,  // the folder, or the disk it is on, is read-only
+  NoPermission,    // the folder does not let this user write in it
+  DiskFull,        // no room is left on the disk (or in the user's share of it)
+  NotAPlainFile,   // a link, FIFO, folder, device or a file with other names is there
+  ReadOnly,        // a read-only file is there
+  HeldElsewhere,   // another running copy of the program writes the logs of this folder
+  Unwritable,      // any other refusal of the system: LastError() says which
 };
 
 class DriftLogFile {
@@ -57,12 +69,21 @@ class DriftLogFile {
   // file is cut back to its old length (or removed again when this write created it).
   LogWrite Append(const std::string& path, std::string_view text, ByteSink& sink);
 
+  // The system's error number behind the latest Unwritable.
+  int LastError() const { return lastError_; }
+
  private:
   struct Folder;
   LogWrite Enter(const std::string& path, Folder& folder);
+  void LetGo();
+  // The cause of a refusal the system gave as an error number; in the folder, when open.
+  LogWrite Refused(int error, int folder);
 
   FreshNames freshNames_;
-  int heldFolder_ = -1;  // the locked folder of the logs this writer writes
+  int heldFolder_ = -1;    // the folder of the logs this writer writes, as first found
+  std::string heldPlace_;  // the path it was found at
+  bool locked_ = false;    // whether this writer holds the folder's lock
+  int lastError_ = 0;
 };
 
 }  // namespace engine

@@ -115,6 +115,12 @@ class Engine {
   designs::KvoraForm& f_;
   forms::Host& host_;
 
+  // The PC rate's notices in the status line (pc_rate.cpp).
+  void TellRateWaiting();
+  void TellRate(const std::string& notice, bool alarm);
+  bool RateNoticeShown() const;
+  std::string rateNotice_;  // the latest notice about the PC rate shown
+
   // Drift log (drift_log.cpp, clock.cpp).
   void TellDriftLogOutcome(LogWrite outcome);
   void MarkDriftLogFile();
@@ -129,6 +135,7 @@ class Engine {
   // user has not yet been told the end of.
   std::optional<double> driftLogLostFrom_;
   LogWrite driftLogFault_ = LogWrite::Written;  // what became of the latest record
+  std::string driftLogFaultNews_;               // the failure last told, while the gap lasts
   // Every orbit of this run whose record the log lacks; the "File" box is marked while
   // there are any, until a new run's log is written.
   MissingOrbits driftLogGaps_;

@@ -1,4 +1,4 @@
-// Time scale and the PC step rate.
+// The time scale: simulated time per step.
 #include <cmath>
 
 #include "designs/palette.h"
@@ -47,29 +47,6 @@ void Engine::Optime_Click(int16_t index) {
 
   m_.IterPerSec = kUnitsPerSecond / m_.TimeStep;
   m_.PrevTimeScale = m_.TimeScale;
-}
-
-void Engine::Optim_Click(int16_t index) {
-  switch (index) {
-    case 3: f_.TXt.SetText("15"); break;
-    case 2: f_.TXt.SetText("75"); break;
-    case 1: f_.TXt.SetText("500"); break;
-    case 0:
-      f_.TXt.SetFocus();  // a free rate: the user types it
-      break;
-    default: break;
-  }
-  // Read strictly: a box that does not hold a number alone is no rate.
-  SetStepRate(forms::TextToDouble(f_.TXt.Text()));
-}
-
-void Engine::TXt_LostFocus() {
-  // The text is read afresh before each test: selecting a preset rewrites it.
-  if (forms::Val(f_.TXt.Text()) == 15) f_.Optim(3).SetValue(1);   // runs Optim_Click
-  if (forms::Val(f_.TXt.Text()) == 75) f_.Optim(2).SetValue(1);   // runs Optim_Click
-  if (forms::Val(f_.TXt.Text()) == 500) f_.Optim(1).SetValue(1);  // runs Optim_Click
-  const double rate = forms::Val(f_.TXt.Text());
-  if (rate != 15 && rate != 75 && rate != 500) f_.Optim(0).SetValue(1);  // runs Optim_Click
 }
 
 }  // namespace engine

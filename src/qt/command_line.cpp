@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QStringList>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -108,7 +109,7 @@ class Reader {
       o.pcRate = static_cast<int>(*ms);
     }
     if (parser_.isSet(screenshot_)) {
-      o.screenshot = parser_.value(screenshot_);
+      o.screenshot = parser_.value(screenshot_).toLatin1();  // back to the bytes given
       if (o.screenshot.isEmpty()) return Bad(screenshot_, "the name of a PNG file");
     }
     if (parser_.isSet(measureSeconds_)) {
@@ -133,12 +134,7 @@ class Reader {
  private:
   static QString Name(const QCommandLineOption& option) { return "--" + option.names().constLast(); }
 
-  static CommandLine Refuse(const QString& why) {
-    CommandLine line;
-    line.answer = CommandLine::Answer::Refuse;
-    line.text = why;
-    return line;
-  }
+  static CommandLine Refuse(const QString& why) { return Refused(why); }
 
   CommandLine Bad(const QCommandLineOption& option, const QString& takes) const {
     return Refuse(QStringLiteral("%1 takes %2, not '%3'.").arg(Name(option), takes, parser_.value(option)));
@@ -195,12 +191,26 @@ class Reader {
 
 }  // namespace
 
-CommandLine ReadCommandLine(const QStringList& arguments) { return Reader().Read(arguments); }
+CommandLine ReadCommandLine(const QByteArrayList& arguments) {
+  // Each byte is read as the character of its number, and a value read goes back to
+  // exactly its bytes: a file name need not be valid text. The options and the numbers
+  // they take are plain ASCII, which reads the same either way.
+  QStringList read;
+  for (const QByteArray& argument : arguments) read.append(QString::fromLatin1(argument));
+  return Reader().Read(read);
+}
 
 CommandLine ReadCommandLine(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  QByteArrayList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QByteArray(argv[i]));
   return ReadCommandLine(arguments);
+}
+
+CommandLine Refused(const QString& why) {
+  CommandLine line;
+  line.answer = CommandLine::Answer::Refuse;
+  line.text = why;
+  return line;
 }
 
 int AnswerCommandLine(const CommandLine& line) {
@@ -212,7 +222,8 @@ int AnswerCommandLine(const CommandLine& line) {
       std::fflush(stdout);
       return 0;
     case CommandLine::Answer::Refuse:
-      std::fprintf(stderr, "qeb: %s\nTry 'qeb --help' for the options.\n", line.text.toLocal8Bit().constData());
+      // What the reason quotes of the arguments goes out as the bytes that came in.
+      std::fprintf(stderr, "qeb: %s\nTry 'qeb --help' for the options.\n", line.text.toLatin1().constData());
       std::fflush(stderr);
       return kRefusedExitCode;
   }

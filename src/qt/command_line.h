@@ -4,8 +4,9 @@
 // refused with a message; nothing is skipped silently. The options reach the program
 // alone: Qt's own command-line options are not taken (QT_QPA_PLATFORM and the other
 // environment variables choose the platform).
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +16,7 @@ namespace qtview {
 struct ProgramOptions {
   int scenario = 0;           // 1 .. the scenario count; 0: none given (a measured run loads 1)
   int64_t steps = 0;          // run at once after the scenario's load
-  QString screenshot;         // the PNG file the main window is written to; empty: none
+  QByteArray screenshot;      // the PNG file the main window is written to, as named; empty: none
   double measureSeconds = 0;  // 0: no timed run
   int64_t measureSteps = 0;   // 0: no run of steps back to back
   bool measureStartup = false;
@@ -30,13 +31,18 @@ struct CommandLine {
   enum class Answer { Run, Help, Version, Refuse };
   Answer answer = Answer::Run;
   ProgramOptions options;  // what to run, for Run
-  QString text;            // the help, the version line or the reason for the refusal
+  // The help, the version line or the reason for the refusal; in a reason, what it
+  // quotes of the arguments holds one character for each of their bytes.
+  QString text;
 };
 
-// arguments[0] is the program's name.
-CommandLine ReadCommandLine(const QStringList& arguments);
-// main()'s arguments, decoded as the system decodes file names.
+// The arguments as the bytes the program was given; arguments[0] is its name. A file
+// name is kept as its bytes, whether or not they are text in any encoding.
+CommandLine ReadCommandLine(const QByteArrayList& arguments);
 CommandLine ReadCommandLine(int argc, char** argv);
+
+// A command line refused for a reason found after it was read.
+CommandLine Refused(const QString& why);
 
 // The exit code of a refused command line.
 inline constexpr int kRefusedExitCode = 2;

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   QElapsedTimer sinceMain;
   sinceMain.start();
   // Read before Qt starts: the options decide the platform.
-  const qtview::CommandLine line = qtview::ReadCommandLine(argc, argv);
+  qtview::CommandLine line = qtview::ReadCommandLine(argc, argv);
+  qtview::RefuseUnwritablePicture(line);
   if (line.answer != qtview::CommandLine::Answer::Run) return qtview::AnswerCommandLine(line);
   const qtview::ProgramOptions& options = line.options;
   if (options.Unattended() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -128,8 +128,8 @@ void MeasureRun(Program& program, const ProgramOptions& options) {
   });
 }
 
-// Runs the step timer's events back to back, with a frame after every 16 of them as
-// at 1 ms a step, and reports the memory the program holds at the end.
+// Runs the step timer's events back to back as a scripted run does, and reports the
+// memory the program holds at the end.
 void MeasureSteps(Program& program, const ProgramOptions& options) {
   QTimer::singleShot(0, [&program, options] {
     LoadScenario(program, options.scenario, options.pcRate);

@@ -7,9 +7,9 @@
 //       time, the processor time the whole process took meanwhile (as a share of one
 //       core), the frames shown and the peak resident memory.
 //   --measure-steps N [--scenario K] [--pc-rate MS]
-//       loads scenario K and runs N steps back to back (a frame after every 16, as
-//       at a step per millisecond, the event loop turning between short stretches),
-//       then prints the peak resident memory.
+//       loads scenario K and runs N steps back to back (the event loop turning
+//       between short stretches, the window's texts held until the end, so that the
+//       figure is the steps'), then prints the peak resident memory.
 //   --measure-startup
 //       prints the milliseconds from the start of the process to the first frame
 //       the main window painted, and ends.

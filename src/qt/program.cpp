@@ -6,6 +6,7 @@
 
 #include "designs/kvora_names.h"
 #include "forms/surface.h"
+#include "qt/canvas.h"
 #include "qt/picture_images.h"
 
 namespace qtview {
@@ -90,6 +91,7 @@ void Program::AfterInput() {
 
 void Program::Frame() {
   if (ended_) return;
+  if (controlsHeld_) return ShowDots();
   ++frames_;
   const int64_t now = clock_();
   lastFrameNs_ = now;
@@ -116,6 +118,15 @@ void Program::ShowModel(bool holdTexts) {
   // The exit window first, so that when it replaces the main window one is always shown.
   tuvoView_->Mirror(holdTexts);
   kvoraView_->Mirror(holdTexts);
+}
+
+void Program::HoldControls(bool hold) {
+  controlsHeld_ = hold;
+  if (!hold) AfterInput();
+}
+
+void Program::ShowDots() {
+  if (Canvas* canvas = kvoraView_->GetCanvas()) canvas->Refresh();
 }
 
 void Program::FrameIfNearlyDue() {

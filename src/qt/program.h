@@ -33,6 +33,9 @@ class Program {
   // The program ends: timers stop, input is no longer taken, windows may close.
   void End();
   bool Ended() const { return ended_; }
+  // While a scripted run delivers steps back to back, frames show the drawing surface
+  // only; the controls, their texts above all, catch up at once when it lets go.
+  void HoldControls(bool hold);
 
   // After a user event: timers follow the model and the windows show its state at once.
   void AfterInput();
@@ -49,6 +52,7 @@ class Program {
 
  private:
   void ShowModel(bool holdTexts);
+  void ShowDots();  // the frame of held controls
 
   forms::Host& host_;
   std::unique_ptr<FormView> kvoraView_;
@@ -62,6 +66,7 @@ class Program {
   int64_t frames_ = 0;
   bool textsHeld_ = false;  // by the last frame
   bool ended_ = false;
+  bool controlsHeld_ = false;
 };
 
 }  // namespace qtview

@@ -10,8 +10,7 @@ namespace qtview {
 
 namespace {
 
-constexpr int64_t kStepsPerFrame = 16;  // as at a step per millisecond
-// Between two turns of the event loop: a few milliseconds of steps and frames.
+// Between two turns of the event loop: a few milliseconds of steps.
 constexpr int64_t kStepsPerTurn = 256;
 
 struct StepsToRun {
@@ -27,14 +26,14 @@ void RunStretch(const std::shared_ptr<StepsToRun>& run) {
   sim::Simulator& sim = program.sim;
   for (int64_t n = 0; n < kStepsPerTurn; ++n) {
     if (run->ran >= run->wanted || !sim.Tick(sim.kvora.Ti)) {
-      // Every text as the last step left it, also those a running frame holds back.
-      program.AfterInput();
+      program.HoldControls(false);  // every text as the last step left it
       program.Timers().Hold(false);
       run->done(run->ran);
       return;
     }
-    if (++run->ran % kStepsPerFrame == 0) program.Frame();
+    ++run->ran;
   }
+  program.Frame();  // the dots so far
   // Queued on the window, so that a program taken down meanwhile drops it.
   QTimer::singleShot(0, &program.KvoraView(), [run] { RunStretch(run); });
 }
@@ -53,6 +52,7 @@ void LoadScenario(Program& program, int scenario, std::optional<int> pcRateMs) {
 
 void RunSteps(Program& program, int64_t steps, std::function<void(int64_t ran)> done) {
   program.Timers().Hold(true);
+  program.HoldControls(true);
   RunStretch(std::make_shared<StepsToRun>(StepsToRun{program, steps, std::move(done)}));
 }
 

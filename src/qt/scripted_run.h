@@ -14,10 +14,12 @@ class Program;
 void LoadScenario(Program& program, int scenario, std::optional<int> pcRateMs);
 
 // Delivers up to `steps` events of the step timer back to back (fewer when the run ends
-// first), a frame after every 16 as at a step per millisecond. The event loop turns
-// between short stretches of them, so the windows stay alive and can be closed; the
-// timers are held meanwhile, so no other step joins in. Then the windows catch up and
-// `done` gets the steps that ran; it is not called when the program ends first.
+// first). The event loop turns between short stretches of them, so the windows stay
+// alive and can be closed; the timers are held meanwhile, so no other step joins in.
+// While the steps run the window shows the dots as they are drawn, and its controls
+// wait: laying out texts that the next steps rewrite would cost more than the steps.
+// Then every control catches up, and `done` gets the steps that ran; it is not called
+// when the program ends first.
 void RunSteps(Program& program, int64_t steps, std::function<void(int64_t ran)> done);
 
 }  // namespace qtview

@@ -8,6 +8,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "qt/application_cache.h"
@@ -119,7 +120,16 @@ QFont TextFit::For(const forms::Control& control, const QString& text, const QWi
   const bool narrowedProportional = needed > room_ && design_->fixedAdvance == 0;
   if (needed != needed_ || (narrowedProportional && text != narrowedText_)) {
     needed_ = needed;
-    fitted_ = needed <= room_ ? design_->font : FittedFont(design_->font, {text}, room_);
+    if (needed <= room_) {
+      fitted_ = design_->font;
+    } else if (static_cast<int64_t>(needed) * kNarrowestStretch > static_cast<int64_t>(room_) * 200) {
+      // Twice too wide even when narrowed: no form of the face fits, and measuring each
+      // would cost a long text, such as one typed into its box, a shaping per form.
+      fitted_ = design_->font;
+      fitted_.setStretch(kNarrowestStretch);
+    } else {
+      fitted_ = FittedFont(design_->font, {text}, room_);
+    }
     narrowedText_ = narrowedProportional ? text : QString();
   }
   return fitted_;

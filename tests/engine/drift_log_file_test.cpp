@@ -1,9 +1,11 @@
 // The drift log's file writes against what else a folder may hold: links planted at the
 // log's name or at a name its fresh copy could take, a FIFO, a folder, a device, a
-// read-only log, a log with a second name outside; a second writer on the same folder;
-// and a path that names no folder.
+// read-only log, a log with a second name outside; the folder moved or removed and
+// something else put at its path; stale fresh copies and their look-alikes; a second
+// writer on the same folder; a path that names no folder; and the system's refusals.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -21,8 +23,21 @@
 #include <string>
 
 #include "engine/drift_log_file.h"
-#include "sim/temp_folder.h"
 #include "sim/file_text.h"
+#include "sim/filling_disk.h"
+#include "sim/temp_folder.h"
+
+namespace engine {
+
+// Failures name the outcomes.
+void PrintTo(LogWrite outcome, std::ostream* out) {
+  static const char* const kNames[] = {"Written",        "NoFolder",      "FolderGone", "FolderMoved",
+                                       "FolderReadOnly", "NoPermission",  "DiskFull",   "NotAPlainFile",
+                                       "ReadOnly",       "HeldElsewhere", "Unwritable"};
+  *out << kNames[static_cast<int>(outcome)];
+}
+
+}  // namespace engine
 
 namespace {
 
@@ -169,6 +184,151 @@ TEST(DriftLogFile, APlantedNameForTheFreshCopyIsPassedOver) {
   EXPECT_EQ(Describe(older), "link to " + g.Outside().string());
 }
 
+// What is put at the folder's path once the folder held has been renamed away.
+struct TakenPlaceCase {
+  const char* what;
+  std::function<void(const fs::path& place, const fs::path& elsewhere)> put;
+};
+
+const TakenPlaceCase kTakenPlaces[] = {
+    {"a link to another folder",
+     [](const fs::path& place, const fs::path& elsewhere) { fs::create_directory_symlink(elsewhere, place); }},
+    {"an empty folder", [](const fs::path& place, const fs::path&) { fs::create_directory(place); }},
+    {"nothing", [](const fs::path&, const fs::path&) {}},
+};
+
+TEST(DriftLogFile, TheFolderIsHeldNotItsPath) {
+  for (const TakenPlaceCase& c : kTakenPlaces) {
+    for (const Write write : {Write::Replace, Write::Append}) {
+      SCOPED_TRACE(std::string(c.what) + (write == Write::Replace ? ", replacing" : ", appending"));
+      TempFolder base;
+      TempFolder elsewhere;
+      const fs::path place = base.path() / "app";
+      const fs::path moved = base.path() / "app_moved";
+      const fs::path log = place / "data-drift.txt";
+      fs::create_directory(place);
+      engine::DriftLogFile file;
+      auto Write = [&] {
+        return write == Write::Replace ? file.Replace(log, kRecord, engine::DiskSink())
+                                       : file.Append(log, kRecord, engine::DiskSink());
+      };
+      ASSERT_EQ(file.Replace(log, kOlderLog, engine::DiskSink()), LogWrite::Written);
+
+      fs::rename(place, moved);
+      c.put(place, elsewhere.path());
+      EXPECT_EQ(Write(), LogWrite::FolderMoved);
+      EXPECT_EQ(Write(), LogWrite::FolderMoved);
+      EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+      if (fs::is_directory(fs::symlink_status(place))) {
+        EXPECT_TRUE(fs::is_empty(place));
+      }
+      EXPECT_EQ(Read(moved / "data-drift.txt"), kOlderLog);
+      EXPECT_EQ(Names(moved), std::set<std::string>{"data-drift.txt"});
+
+      // Back at its path, the folder takes the records again.
+      fs::remove(place);
+      fs::rename(moved, place);
+      EXPECT_EQ(Write(), LogWrite::Written);
+      EXPECT_EQ(Read(log), write == Write::Replace ? kRecord : kOlderLog + kRecord);
+    }
+  }
+}
+
+TEST(DriftLogFile, AFolderRemovedIsGoneEvenWhenANewOneTakesItsPath) {
+  TempFolder base;
+  const fs::path place = base.path() / "app";
+  const fs::path log = place / "data-drift.txt";
+  fs::create_directory(place);
+  engine::DriftLogFile file;
+  ASSERT_EQ(file.Replace(log, kOlderLog, engine::DiskSink()), LogWrite::Written);
+  fs::remove_all(place);
+  EXPECT_EQ(file.Append(log, kRecord, engine::DiskSink()), LogWrite::FolderGone);
+  fs::create_directory(place);
+  EXPECT_EQ(file.Replace(log, kRecord, engine::DiskSink()), LogWrite::FolderGone);
+  EXPECT_EQ(file.Append(log, kRecord, engine::DiskSink()), LogWrite::FolderGone);
+  EXPECT_TRUE(fs::is_empty(place));
+
+  // A folder missing before the first write is gone too.
+  engine::DriftLogFile fresh;
+  EXPECT_EQ(fresh.Append(base.path() / "none" / "data-drift.txt", kRecord, engine::DiskSink()), LogWrite::FolderGone);
+}
+
+TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
+  Folders f;
+  const fs::path folder = f.program.path();
+  auto plainFile = [&](const std::string& name) { std::ofstream(folder / name, std::ios::binary) << kRecord; };
+  // Left by writers killed before they could move their fresh copy over the log.
+  const std::set<std::string> stale = {"data-drift.txt.AbC123xy", "data-drift.txt.00000000", "data-drift.txt.zzzzzzzz"};
+  for (const std::string& name : stale) plainFile(name);
+  // Look-alikes: other names, other kinds, a file with a second name.
+  const std::set<std::string> keptFiles = {"data-drift.txt.AbC123x",  "data-drift.txt.AbC123xyz",
+                                           "data-drift.txt.AbC-23xy", "data-drift.txt-AbC123xy",
+                                           "other.txt.AbC123xy",      "data-drift.txtAbC123xyz"};
+  for (const std::string& name : keptFiles) plainFile(name);
+  fs::create_symlink(f.Outside(), folder / "data-drift.txt.Link1234");
+  fs::create_directory(folder / "data-drift.txt.Folder12");
+  fs::create_hard_link(f.Outside(), folder / "data-drift.txt.Twin1234");
+  std::set<std::string> kept = keptFiles;
+  kept.insert({"data-drift.txt.Link1234", "data-drift.txt.Folder12", "data-drift.txt.Twin1234"});
+
+  // A writer that does not hold the lock removes nothing.
+  engine::DriftLogFile holder;
+  engine::DriftLogFile other;
+  {
+    const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(other.Append(f.Log(), kRecord, engine::DiskSink()), LogWrite::HeldElsewhere);
+    ::close(lock);
+  }
+  std::set<std::string> all = stale;
+  all.insert(kept.begin(), kept.end());
+  EXPECT_EQ(Names(folder), all);
+
+  std::set<std::string> after = kept;
+  after.insert("data-drift.txt");
+  EXPECT_EQ(holder.Replace(f.Log(), kRecord, engine::DiskSink()), LogWrite::Written);
+  EXPECT_EQ(Names(folder), after);
+  EXPECT_EQ(Read(f.Outside()), kOutsideBytes);
+  EXPECT_EQ(Describe(folder / "data-drift.txt.Link1234"), "link to " + f.Outside().string());
+}
+
+TEST(DriftLogFile, EachRefusalOfTheSystemHasItsCause) {
+  const struct {
+    const char* what;
+    int error;
+    mode_t folderMode;
+    LogWrite cause;
+  } cases[] = {
+      {"no room", ENOSPC, 0755, LogWrite::DiskFull},
+      {"no room left in the user's share", EDQUOT, 0755, LogWrite::DiskFull},
+      {"a read-only disk", EROFS, 0755, LogWrite::FolderReadOnly},
+      // Refused by the fresh copy's creation, or by the sink for a user who may write anywhere.
+      {"a folder made read-only", EACCES, 0555, LogWrite::FolderReadOnly},
+      {"a folder of another user", EACCES, 0755, LogWrite::NoPermission},
+      {"a refusal without a cause of its own", EIO, 0755, LogWrite::Unwritable},
+  };
+  for (const auto& c : cases) {
+    for (const Write write : {Write::Replace, Write::Append}) {
+      SCOPED_TRACE(std::string(c.what) + (write == Write::Replace ? ", replacing" : ", appending"));
+      Folders f;
+      std::ofstream(f.Log(), std::ios::binary) << kOlderLog;
+      ASSERT_EQ(::chmod(f.program.path().c_str(), c.folderMode), 0);
+      testing_support::FillingDisk disk;
+      disk.room = 0;
+      disk.error = c.error;
+      engine::DriftLogFile file;
+      const LogWrite outcome =
+          write == Write::Replace ? file.Replace(f.Log(), kRecord, disk) : file.Append(f.Log(), kRecord, disk);
+      EXPECT_EQ(outcome, c.cause);
+      if (c.cause == LogWrite::Unwritable) {
+        EXPECT_EQ(file.LastError(), c.error);
+      }
+      EXPECT_EQ(Read(f.Log()), kOlderLog);
+      ::chmod(f.program.path().c_str(), 0755);
+    }
+  }
+}
+
 TEST(DriftLogFile, OneWriterPerFolder) {
   Folders f;
   auto first = std::make_unique<engine::DriftLogFile>();
@@ -206,7 +366,7 @@ TEST(DriftLogFile, APathWithoutAFolderIsNeverWritten) {
 TEST(DriftLogFile, TheDiskSinkReportsAWriteTheDiskRefuses) {
   const int full = ::open("/dev/full", O_WRONLY);
   if (full < 0) GTEST_SKIP() << "no /dev/full";
-  EXPECT_FALSE(engine::DiskSink().Put(full, kRecord));
+  EXPECT_EQ(engine::DiskSink().Put(full, kRecord), ENOSPC);
   ::close(full);
 }
 

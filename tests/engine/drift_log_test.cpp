@@ -3,6 +3,7 @@
 // that stop part-way on a disk that fills up.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -261,7 +262,8 @@ TEST_F(DriftLog, TheTableKeepsEightOrbitsAndTheTrackersAreReArmed) {
 TEST_F(DriftLog, AnUnwritableLogTellsTheUserOnceAndTheRunGoesOn) {
   sim.state.DriftFile = (folder.path() / "missing" / "data-drift.txt").string();
   Orbit(1, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + sim.state.DriftFile);
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(),
+            "Drift log could not be written: " + sim.state.DriftFile + ": the folder is gone.");
   EXPECT_EQ(sim.state.OrbitMinMax[1][1], 70000000);
   EXPECT_EQ(sim.state.OrbitMin, 70000000);
 
@@ -277,7 +279,7 @@ TEST_F(DriftLog, AnUnwritableLogTellsTheUserOnceAndTheRunGoesOn) {
   EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log written again; orbits 1 to 2 are missing from it.");
   sim.state.DriftFile = unwritable;
   Orbit(4, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + unwritable);
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + unwritable + ": the folder is gone.");
 }
 
 TEST_F(DriftLog, AFolderLostDuringARunKeepsWhatWasWritten) {
@@ -288,7 +290,8 @@ TEST_F(DriftLog, AFolderLostDuringARunKeepsWhatWasWritten) {
   const fs::path away = folder.path().string() + "-away";
   fs::rename(folder.path(), away);
   Orbit(3, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + sim.state.DriftFile);
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + sim.state.DriftFile +
+                                                ": the program's folder was moved away from there.");
   fs::rename(away, folder.path());
 
   Orbit(4, 69000000, 70000000);
@@ -309,7 +312,9 @@ TEST_F(DriftLog, AFileThatIsAFolderCannotBeWritten) {
 
 // --- Writes that stop part-way, as on a disk that fills up ---
 
-const std::string kNoRoom = "Drift log could not be written: ";
+std::string NoRoomFor(const fs::path& log) {
+  return "Drift log could not be written: " + log.string() + ": the disk is full.";
+}
 constexpr std::size_t kEndless = std::numeric_limits<std::size_t>::max();
 
 // A log cut into its header and its records, each from its orbit line through its rule.
@@ -400,7 +405,7 @@ TEST(DriftLogOnAFillingDisk, AFirstOrbitCutShortLeavesTheOlderLogAsItWas) {
         EXPECT_FALSE(fs::exists(r.run.LogPath()));
       }
       EXPECT_EQ(r.FolderContents(), olderLog ? std::vector<std::string>{"data-drift.txt"} : std::vector<std::string>{});
-      EXPECT_EQ(r.Status(), kNoRoom + r.run.LogPath().string());
+      EXPECT_EQ(r.Status(), NoRoomFor(r.run.LogPath()));
 
       // The run's header waits for the next record that can be written.
       r.disk.room = kEndless;
@@ -434,7 +439,7 @@ TEST(DriftLogOnAFillingDisk, ARecordCutShortIsTakenBackAndTheGapIsTold) {
     r.disk.room = cut;
     r.Orbits(3, 3);
     EXPECT_EQ(r.run.File(), beforeTheFault);
-    EXPECT_EQ(r.Status(), kNoRoom + r.run.LogPath().string());
+    EXPECT_EQ(r.Status(), NoRoomFor(r.run.LogPath()));
     EXPECT_EQ(r.run.sim.kvora.LaChirp(1).ForeColor(), r.run.sim.kvora.TXGspeed.ForeColor());
 
     // Told once: a later message stays while the disk stays full.
@@ -456,6 +461,38 @@ TEST(DriftLogOnAFillingDisk, ARecordCutShortIsTakenBackAndTheGapIsTold) {
     EXPECT_EQ(r.run.File(), r.TwinLogWithout(3, 5));
     EXPECT_EQ(r.Status(), scaleMessage) << "no news";
   }
+}
+
+TEST(DriftLogOnAFillingDisk, EachRefusalIsToldWithItsCause) {
+  const struct {
+    int error;
+    const char* words;
+  } cases[] = {
+      {ENOSPC, ": the disk is full."},       {EDQUOT, ": the disk is full."},
+      {EROFS, ": the folder is read-only."}, {EACCES, ": no permission to write in the folder."},
+      {EIO, ": input/output error."},        {EFBIG, ": file too large."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    FillingDiskRun r;
+    r.Orbits(1, 1);
+    r.disk.room = 0;
+    r.disk.error = c.error;
+    r.Orbits(2, 2);
+    EXPECT_EQ(r.Status(), "Drift log could not be written: " + r.run.LogPath().string() + c.words);
+  }
+
+  // A new cause is news; the same one again is not.
+  FillingDiskRun r;
+  r.disk.room = 0;
+  r.Orbits(1, 1);
+  const std::string quiet = "Scenario information may appear here.";
+  r.run.sim.kvora.LaChirp(1).SetCaption(quiet);
+  r.Orbits(2, 2);
+  EXPECT_EQ(r.Status(), quiet);
+  r.disk.error = EIO;
+  r.Orbits(3, 3);
+  EXPECT_EQ(r.Status(), "Drift log could not be written: " + r.run.LogPath().string() + ": input/output error.");
 }
 
 TEST(DriftLogOnAFillingDisk, ARecordCutShortInADeletedLogLeavesNoFile) {

@@ -194,11 +194,15 @@ constexpr const char* kUntold = "Scenario information may appear here.";
 const LeaveRow kLeaving[] = {
     {"75", 3, 2, "75", 75, kUntold},
     {"500", 3, 1, "500", 500, kUntold},
-    {"15.0", 1, 3, "15", 15, kUntold},    // a preset rewrites the text in its own form
-    {"15.0", 3, 3, "15.0", 33, kUntold},  // already selected: no handler runs
-    {"40", 3, 0, "40", 40, kUntold},      // a free rate is applied at once
-    {"40", 0, 0, "40", 33, kUntold},      // free already: kept until run start or a preset
-    {"abc", 0, 0, "abc", 33, kUntold},    // the same for a text that is no rate
+    {"15.0", 1, 3, "15", 15, kUntold},  // a preset rewrites the text in its own form
+    // Already selected: no handler runs, and the status line says when the text applies.
+    {"15.0", 3, 3, "15.0", 33,
+     "PC rate 15 ms applies from the next scenario on; until then the steps run 33 ms apart."},
+    {"40", 3, 0, "40", 40, kUntold},  // a free rate is applied at once
+    // Free already: kept until run start or a preset.
+    {"40", 0, 0, "40", 33, "PC rate 40 ms applies from the next scenario on; until then the steps run 33 ms apart."},
+    {"33 ms", 0, 0, "33 ms", 33, kUntold},  // the rate in force
+    {"abc", 0, 0, "abc", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
     // A fraction keeps its text; the status line tells the whole milliseconds it runs.
     {"15.5", 3, 0, "15.5", 16, "PC rate 15.5 ms runs as 16 ms: the step timer counts whole milliseconds."},
     {"14.5", 3, 0, "14.5", 14, "PC rate 14.5 ms runs as 14 ms: the step timer counts whole milliseconds."},
@@ -206,7 +210,8 @@ const LeaveRow kLeaving[] = {
     {"0", 3, 0, "1", 1, "PC rate 0 ms is under the step timer's fastest: the steps run 1 ms apart."},
     {"-20", 3, 0, "1", 1, "PC rate -20 ms is under the step timer's fastest: the steps run 1 ms apart."},
     {"99999", 3, 0, "65535", 65535, "PC rate 99999 ms is over the step timer's slowest: the steps run 65535 ms apart."},
-    {"1e308", 3, 0, "65535", 65535, "PC rate 1E+308 ms is over the step timer's slowest: the steps run 65535 ms apart."},
+    {"1e308", 3, 0, "65535", 65535,
+     "PC rate 1E+308 ms is over the step timer's slowest: the steps run 65535 ms apart."},
     {"abc", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
     {"", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
     {"12abc", 3, 0, "33", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
@@ -226,6 +231,55 @@ TEST_F(TimeScaleTest, LeavingTheRateBoxPicksTheMatchingOption) {
     EXPECT_EQ(f.Ti.Interval(), row.intervalAfter);
     EXPECT_EQ(f.LaChirp(1).Caption(), row.status);
   }
+}
+
+// Each notice about the PC rate gives way when the rate in force changes or a rate is
+// typed, and only while the status line still shows it.
+TEST_F(TimeScaleTest, ARateNoticeStaysTrue) {
+  sim.Click(f.CDp(1));
+  auto leave = [&](const char* typed) {
+    sim.Type(f.TXt, typed);
+    sim.Focus(f.TXender);
+  };
+  auto status = [&] { return f.LaChirp(1).Caption(); };
+  const forms::Color quietFore = f.LaChirp(1).ForeColor();
+
+  leave("abc");
+  EXPECT_EQ(status(), "The PC rate held no number of milliseconds: the steps stay 15 ms apart.");
+  leave("75");
+  EXPECT_EQ(status(), "The steps run 75 ms apart.");
+  EXPECT_EQ(f.LaChirp(1).ForeColor(), quietFore);
+  leave("40");
+  EXPECT_EQ(status(), "The steps run 40 ms apart.");
+  EXPECT_EQ(f.Ti.Interval(), 40);
+
+  // Typed while the free rate is already selected: it waits for the next run start.
+  leave("200");
+  EXPECT_EQ(status(), "PC rate 200 ms applies from the next scenario on; until then the steps run 40 ms apart.");
+  EXPECT_EQ(f.Ti.Interval(), 40);
+  leave("40");
+  EXPECT_EQ(status(), "The steps run 40 ms apart.");
+  leave("0.4");
+  EXPECT_EQ(status(), "PC rate 0.4 ms applies from the next scenario on; until then the steps run 40 ms apart.");
+  sim.Click(f.Optim(1));
+  EXPECT_EQ(status(), "The steps run 500 ms apart.");
+  EXPECT_EQ(f.TXt.Text(), "500");
+
+  // A later message keeps the status line: the rate's news is no longer shown.
+  leave("12.5");
+  EXPECT_EQ(status(), "PC rate 12.5 ms runs as 12 ms: the step timer counts whole milliseconds.");
+  const std::string scaleMessage = "Distance scale has changed to \r1 px = 15mkm";
+  f.LaChirp(1).SetCaption(scaleMessage);
+  leave("75");
+  EXPECT_EQ(status(), scaleMessage);
+
+  // A rate waiting for the next run start is applied by it.
+  sim.Click(f.Optim(0));
+  leave("40");
+  leave("250");
+  sim.Click(f.CDp(2));
+  EXPECT_EQ(f.Ti.Interval(), 250);
+  EXPECT_EQ(status(), "Scenario information may appear here.");
 }
 
 TEST_F(TimeScaleTest, AnEndedRunKeepsItsEndMessageWhileTheBoxShowsTheRateInForce) {

@@ -1,5 +1,7 @@
 // The program's command line: what it runs, what it refuses and how it says so.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,11 @@ namespace {
 
 using Answer = qtview::CommandLine::Answer;
 
-qtview::CommandLine Read(const QStringList& args) { return qtview::ReadCommandLine(QStringList{"qeb"} + args); }
+qtview::CommandLine Read(const QStringList& args) {
+  QByteArrayList arguments{"qeb"};
+  for (const QString& arg : args) arguments.append(arg.toUtf8());
+  return qtview::ReadCommandLine(arguments);
+}
 
 TEST(CommandLine, ReadsEachWayOfRunning) {
   const qtview::ProgramOptions none = Read({}).options;
@@ -128,6 +134,21 @@ TEST(CommandLine, RefusesWhatItCannotRunAndSaysWhy) {
   }
 }
 
+// A file name is the bytes given, valid text or not, and a refusal quotes the bytes given.
+TEST(CommandLine, ArgumentsAreKeptAsTheirBytes) {
+  for (const QByteArray& name : {QByteArray("caf\xe9-\xff.png"), QByteArray("caf\xc3\xa9.png"), QByteArray("a.png")}) {
+    std::vector<QByteArray> args = {"qeb", "--scenario", "3", "--screenshot", name};
+    std::vector<char*> argv;
+    for (QByteArray& arg : args) argv.push_back(arg.data());
+    const qtview::CommandLine line = qtview::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+    ASSERT_EQ(line.answer, Answer::Run) << name.toHex().toStdString();
+    EXPECT_EQ(line.options.screenshot, name) << name.toHex().toStdString();
+  }
+  const qtview::CommandLine refused = qtview::ReadCommandLine({"qeb", "--scenario", "\xff\xe9"});
+  ASSERT_EQ(refused.answer, Answer::Refuse);
+  EXPECT_TRUE(refused.text.toLatin1().endsWith("not '\xff\xe9'.")) << refused.text.toLatin1().toHex().toStdString();
+}
+
 // The usage text in --help, at the top of main.cpp and in the README say the same.
 TEST(CommandLine, TheReadmeAndMainShowTheUsageOfHelp) {
   for (const char* file : {"README.md", "src/qt/main.cpp"}) {
@@ -151,6 +172,7 @@ struct ProgramRun {
 
 TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
   const QString past = QString::number(scenarios::ScenarioCount() + 1);
+  const QString kForHours = "100000000000";
   const std::vector<ProgramRun> runs = {
       {{"--help"}, 0, "Usage: qeb [options]", "", false},
       {{"--version"}, 0, "Qeb version ", "", false},
@@ -162,7 +184,23 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
       {{"--screenshot", "picture.png", "--scenario", past}, 2, "", "not '" + past + "'", false},
       {{"--screenshot", "picture.png", "--scenario", "abc"}, 2, "", "not 'abc'", false},
       {{"--screenshot", "picture.png", "--scenario", "2", "--steps", "40"}, 0, "wrote picture.png", "", true},
-      {{"--screenshot", "no/such/folder/picture.png", "--scenario", "2"}, 1, "", "could not write", false},
+      // A picture that could not be written is refused before a step runs (these would run for hours).
+      {{"--screenshot", "no/such/folder/picture.png", "--scenario", "2", "--steps", kForHours},
+       2,
+       "",
+       "qeb: --screenshot cannot write 'no/such/folder/picture.png': No such file or directory.\n"
+       "Try 'qeb --help' for the options.\n",
+       false},
+      {{"--screenshot", ".", "--scenario", "2", "--steps", kForHours},
+       2,
+       "",
+       "cannot write '.': Is a directory.",
+       false},
+      {{"--screenshot", QString(300, 'p'), "--scenario", "2", "--steps", kForHours},
+       2,
+       "",
+       "': File name too long.",
+       false},
       // The measuring modes end by themselves.
       {{"--measure-steps", "40", "--scenario", "2", "--pc-rate", "75"}, 0, "steps run: 40 of 40", "", false},
       {{"--measure-seconds", "0.2"}, 0, "steps per second: ", "", false},
@@ -196,6 +234,29 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
       EXPECT_EQ(picture.size(), QSize(1024, 768) * qApp->devicePixelRatio());
     }
   }
+}
+
+// A picture's name need not be text: it is written under exactly the bytes given.
+TEST(CommandLine, ThePictureIsWrittenUnderTheBytesOfItsName) {
+  QTemporaryDir dir;
+  QProcess shell;
+  shell.setWorkingDirectory(dir.path());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("QT_QPA_PLATFORM");
+  env.remove("DISPLAY");
+  shell.setProcessEnvironment(env);
+  // The shell makes the byte 0xE9 that no argument of QProcess can hold.
+  shell.start("/bin/sh",
+              {"-c", QStringLiteral("exec \"%1\" --scenario 2 --steps 10 --screenshot \"$(printf 'caf\\351.png')\"")
+                         .arg(QStringLiteral(QEB_PROGRAM))});
+  ASSERT_TRUE(shell.waitForFinished(120000));
+  EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+  EXPECT_EQ(shell.readAllStandardOutput(), QByteArray("wrote caf\xe9.png\n"));
+  const QByteArray written = QFile::encodeName(dir.path()) + "/caf\xe9.png";
+  struct stat st {};
+  EXPECT_EQ(::stat(written.constData(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  ::unlink(written.constData());  // a name the temporary folder cannot remove
 }
 
 }  // namespace

@@ -1,18 +1,47 @@
-// A run the program drives itself, and the window's picture written at its end.
+// A run the program drives itself, its window meanwhile, and the window's picture
+// written at its end: its file checked before the run and named by the bytes given.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "qt/canvas.h"
 #include "qt/program.h"
 #include "qt/screenshot.h"
 #include "qt/scripted_run.h"
 #include "sim/fake_host.h"
+#include "sim/file_text.h"
+#include "sim/temp_folder.h"
 
 namespace {
+
+// Whether the canvas holds every pixel of the model's drawing surface.
+bool ShowsTheSurface(const QImage& image, const forms::Surface& surface) {
+  for (int y = 0; y < forms::Surface::kHeightPx; ++y) {
+    const auto* shown = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    const forms::Color* drawn = surface.Pixels() + static_cast<size_t>(y) * forms::Surface::kWidthPx;
+    for (int x = 0; x < forms::Surface::kWidthPx; ++x) {
+      if ((shown[x] & 0xFFFFFFu) != (drawn[x] & 0xFFFFFFu)) return false;
+    }
+  }
+  return true;
+}
+
+// The names in a folder, as the bytes the system has for them.
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class ScriptedRun : public testing::Test {
  protected:
@@ -69,6 +98,23 @@ TEST_F(ScriptedRun, TypesTheRateBeforeTheLoadAsTheUserDoes) {
   EXPECT_TRUE(kvora.Ti.Enabled());
 }
 
+// While the steps run the window shows the dots as they come, but its texts wait: a
+// frame meanwhile lays out none of them. At the end every one shows the last step.
+TEST_F(ScriptedRun, TheTextsWaitForTheEndAndTheDotsDoNot) {
+  qtview::LoadScenario(program, 1, std::nullopt);
+  auto* steps = qobject_cast<QLineEdit*>(program.KvoraView().WidgetOf(kvora.TXiterations));
+  ASSERT_NE(steps, nullptr);
+  const QString atLoad = steps->text();
+  const QImage dotsAtLoad = program.KvoraView().GetCanvas()->Image().copy();
+  Run(3000);
+  EXPECT_EQ(kvora.TXiterations.Text(), "256");  // the first stretch has run
+  program.Frame();                              // as the frame clock brings one
+  EXPECT_EQ(steps->text().toStdString(), atLoad.toStdString());
+  EXPECT_NE(program.KvoraView().GetCanvas()->Image(), dotsAtLoad);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ran.has_value(); }, 120000));
+  EXPECT_EQ(steps->text().toStdString(), "3000");
+}
+
 TEST_F(ScriptedRun, ThePictureIsTheWholeWindowAsItShows) {
   qtview::LoadScenario(program, 1, std::nullopt);
   Run(300);
@@ -77,15 +123,53 @@ TEST_F(ScriptedRun, ThePictureIsTheWholeWindowAsItShows) {
   auto* steps = qobject_cast<QLineEdit*>(program.KvoraView().WidgetOf(kvora.TXiterations));
   ASSERT_NE(steps, nullptr);
   EXPECT_EQ(steps->text().toStdString(), "300");
-  QTemporaryDir dir;
-  const QString file = dir.filePath("window.png");
-  ASSERT_TRUE(qtview::WriteScreenshot(program, file));
-  QImage picture(file);
+  EXPECT_TRUE(ShowsTheSurface(program.KvoraView().GetCanvas()->Image(), kvora.surface));
+  testing_support::TempFolder dir;
+  // Named by its bytes, which need not be text.
+  const std::string name = "caf\xe9-\xff.png";
+  ASSERT_EQ(qtview::WriteScreenshot(program, QByteArray::fromStdString((dir.path() / name).string())), 0);
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{name});
+  QImage picture;
+  ASSERT_TRUE(picture.loadFromData(QByteArray::fromStdString(testing_support::FileText(dir.path() / name)), "PNG"));
   // In the screen's own pixels: at a scale factor of 2, each way twice the window's size.
   ASSERT_EQ(picture.size(), QSize(1024, 768) * program.KvoraView().devicePixelRatio());
   EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
             program.KvoraView().grab().toImage().convertToFormat(QImage::Format_RGB32));
-  EXPECT_FALSE(qtview::WriteScreenshot(program, dir.filePath("no/such/folder/window.png")));
+  EXPECT_EQ(qtview::WriteScreenshot(program, QByteArray::fromStdString((dir.path() / "no/such/window.png").string())),
+            ENOENT);
+}
+
+// A picture that could not be written is refused before anything runs; one that can is
+// left as it was found.
+TEST(PictureFile, IsCheckedBeforeTheRun) {
+  testing_support::TempFolder dir;
+  const QByteArray folder = QByteArray::fromStdString(dir.path().string());
+  std::ofstream(dir.path() / "old.png", std::ios::binary) << "an older picture";
+  const struct {
+    QByteArray file;
+    const char* refusal;  // nullptr: none
+  } cases[] = {
+      {folder + "/new-\xff.png", nullptr},
+      {folder + "/old.png", nullptr},
+      {folder + "/no/such/folder/s.png", "No such file or directory"},
+      {folder, "Is a directory"},
+      {folder + "/" + QByteArray(300, 'p') + ".png", "File name too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    qtview::CommandLine line;
+    line.options.scenario = 1;
+    line.options.screenshot = c.file;
+    qtview::RefuseUnwritablePicture(line);
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(line.answer, qtview::CommandLine::Answer::Run);
+    } else {
+      ASSERT_EQ(line.answer, qtview::CommandLine::Answer::Refuse);
+      EXPECT_EQ(line.text.toLatin1(), "--screenshot cannot write '" + c.file + "': " + c.refusal + ".");
+    }
+  }
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"old.png"});
+  EXPECT_EQ(testing_support::FileText(dir.path() / "old.png"), "an older picture");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "qt/fonts.h"
 #include "qt/program.h"
 #include "qt/text_fit.h"
+#include "sim/fake_host.h"
 #include "window_states.h"
 
 namespace {
@@ -269,6 +270,27 @@ TEST_F(WindowTextFit, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
       }
     });
   }
+}
+
+// A text far too wide for its box, such as a long paste into the PC rate box, shows in
+// the narrowest readable form, and each key typed after it lands in the model.
+TEST_F(WindowTextFit, KeysTypedIntoALongTextReachTheModel) {
+  testing_support::FakeHost host;
+  qtview::Program program(host);
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
+  forms::Control& rate = program.sim.kvora.TXt;
+  auto* box = qobject_cast<QLineEdit*>(program.KvoraView().WidgetOf(rate));
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  box->selectAll();
+  box->insert(QString(20000, '7'));  // as a paste does
+  QTest::keyClicks(box, "12");
+  const std::string typed = std::string(20000, '7') + "12";
+  EXPECT_EQ(rate.Text(), typed);
+  EXPECT_EQ(box->text().toStdString(), typed);
+  EXPECT_EQ(StretchOf(box->font()), qtview::kNarrowestStretch);
+  EXPECT_EQ(box->font().pixelSize(), qtview::QtFont(rate.GetFont()).pixelSize());
 }
 
 TEST(TextFit, FittedFontKeepsTheSizeAndNarrowsOnlyAsFarAsNeeded) {

@@ -1,6 +1,7 @@
 // Running scenarios whose drift log has company or has nowhere to go: two copies of
 // the program in one folder, a folder whose name is not valid UTF-8, a folder that was
-// not found, and records lost on a full disk, which stay told until a new log is whole.
+// not found, a folder moved during the run, and records lost on a full disk, which stay
+// told until a new log is whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -130,6 +131,47 @@ TEST(DriftLogGuardRun, WithoutItsFolderTheLogIsWrittenNowhere) {
   }
   EXPECT_TRUE(fs::is_empty(startedFrom.path()));
   EXPECT_EQ(fs::exists("/data-drift.txt"), rootLogBefore);
+}
+
+// The folder renamed during the run and a link to another folder, or an empty folder,
+// put at its path: nothing is written there, and the status line and the "File" box
+// say so until the folder is back.
+TEST(DriftLogGuardRun, AFolderMovedDuringTheRunIsNotFollowed) {
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link ? "a link in its place" : "an empty folder in its place");
+    TempFolder base;
+    TempFolder elsewhere;
+    const fs::path app = base.path() / "app";
+    const fs::path moved = base.path() / "app_moved";
+    fs::create_directory(app);
+    Copy copy(app.string());
+    const std::string log = copy.sim->state.DriftFile;
+    ASSERT_TRUE(copy.RunTo(2));
+
+    fs::rename(app, moved);
+    if (link) {
+      fs::create_directory_symlink(elsewhere.path(), app);
+    } else {
+      fs::create_directory(app);
+    }
+    ASSERT_TRUE(copy.RunTo(4)) << "the run goes on";
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_TRUE(fs::is_empty(app));
+    EXPECT_EQ(RecordedOrbits(testing_support::FileText(moved / "data-drift.txt")), (std::vector<int>{1, 2}));
+    const std::string away = log + ": the program's folder was moved away from there";
+    EXPECT_EQ(copy.Status(), "Drift log could not be written: " + away + ".");
+    EXPECT_TRUE(copy.FileBoxMarked());
+    EXPECT_EQ(copy.sim->kvora.CHfile.ToolTipText(),
+              "Data for min/max drift cannot be written to " + away + "; orbits 3 to 4 are missing from it.");
+
+    // Back at its path, the folder takes the records again.
+    fs::remove(app);
+    fs::rename(moved, app);
+    ASSERT_TRUE(copy.RunTo(5));
+    EXPECT_EQ(copy.Status(), "Drift log written again; orbits 3 to 4 are missing from it.");
+    EXPECT_EQ(copy.sim->kvora.CHfile.ToolTipText(), kLogIsIn + log + "; orbits 3 to 4 are missing from it.");
+    EXPECT_EQ(RecordedOrbits(copy.Log()), (std::vector<int>{1, 2, 5}));
+  }
 }
 
 TEST(DriftLogGuardRun, LostRecordsStayToldUntilANewLogIsWhole) {

@@ -66,7 +66,7 @@ TEST_F(DriftLogRun, AFolderThatIsAFileStopsTheLogNotTheRun) {
 
   sim.Click(f.CDp(kFastOrbits));
   ASSERT_TRUE(RunTo(sim, 1));
-  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim));
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim) + ": the folder is gone.");
   ASSERT_TRUE(RunTo(sim, 3)) << "the run goes on";
   EXPECT_TRUE(f.Ti.Enabled());
   EXPECT_EQ(f.LaDrift(3).Caption(), forms::NumText(sim.state.OrbitMinMax[1][3]));
@@ -74,9 +74,9 @@ TEST_F(DriftLogRun, AFolderThatIsAFileStopsTheLogNotTheRun) {
 
   // Every new run tells its user again: the load has put its own text in the status line.
   sim.Click(f.CDp(kFastOrbits));
-  EXPECT_NE(f.LaChirp(1).Caption(), Told(sim));
+  EXPECT_NE(f.LaChirp(1).Caption(), Told(sim) + ": the folder is gone.");
   ASSERT_TRUE(RunTo(sim, 1));
-  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim));
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim) + ": the folder is gone.");
 }
 
 TEST_F(DriftLogRun, ALogLostDuringTheRun) {
@@ -137,7 +137,7 @@ TEST_F(DriftLogRun, ADiskThatFillsAndEmptiesAgain) {
   disk.room = 100;  // the record of orbit 3 stops in its distance line
   ASSERT_TRUE(RunTo(sim, 3));
   EXPECT_EQ(Log(sim), beforeTheFault);
-  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim));
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim) + ": the disk is full.");
   ASSERT_TRUE(RunTo(sim, 5));
   EXPECT_EQ(Log(sim), beforeTheFault);
 

@@ -182,7 +182,7 @@ TEST(PictureFile, IsCheckedBeforeTheRun) {
       EXPECT_EQ(line.answer, qtview::CommandLine::Answer::Run);
     } else {
       ASSERT_EQ(line.answer, qtview::CommandLine::Answer::Refuse);
-      EXPECT_EQ(line.text.toLatin1(), "--screenshot cannot write '" + c.file + c.refusal);
+      EXPECT_EQ(line.text.toLatin1().toStdString(), ("--screenshot cannot write '" + c.file + c.refusal).toStdString());
     }
   }
   EXPECT_EQ(Names(dir.path()), before);

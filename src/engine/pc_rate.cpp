@@ -120,12 +120,13 @@ void Engine::TellRateWaiting() {
   const int inForce = f_.Ti.Interval();
   const std::optional<double> ms = forms::LeadingNumber(f_.TXt.Text());  // as run start reads it
   const TimerRate next = TimerIntervalFromRate(ms, inForce);
-  const bool asTyped = next.kind == TimerRate::Kind::AsAsked || next.kind == TimerRate::Kind::Rounded;
   if (next.kind == TimerRate::Kind::AsAsked && next.interval == inForce) {
     if (RateNoticeShown()) TellRate(StepsApart(inForce), false);
     return;
   }
-  TellRate(PcRateWaitingNotice(ms, next, inForce), !asTyped);
+  // In the alarm colours, as when applied, unless only rounded.
+  const bool alarm = next.kind != TimerRate::Kind::AsAsked && next.kind != TimerRate::Kind::Rounded;
+  TellRate(PcRateWaitingNotice(ms, next, inForce), alarm);
 }
 
 // Shows a notice about the PC rate in the status line; an ended run's status line keeps

@@ -85,8 +85,8 @@ int FreshFile::CreateNamed() {
   return EEXIST;
 }
 
-// Links the unnamed file into the folder. Through /proc, which any user may do; the
-// program's folder is found through /proc too, so it is there wherever a log is.
+// Links the unnamed file into the folder. Through /proc, which any user may do (the
+// program finds its own folder through /proc too).
 int FreshFile::GiveName() {
   const std::string self = "/proc/self/fd/" + std::to_string(file_.get());
   for (int i = 0; i < kNameTries; ++i) {

@@ -266,13 +266,21 @@ TEST_F(WindowTextFit, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState)
     EXPECT_TRUE(checked.count(name) != 0) << name;
 }
 
-TEST_F(WindowTextFit, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
+// The program's window up and its timers stopped: the test's own steps are the only ones.
+class StartedWindow : public WindowTextFit {
+ protected:
+  void SetUp() override {
+    program.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
+    program.Timers().StopAll();
+  }
+
   testing_support::FakeHost host;
-  qtview::Program program(host);
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
-  program.Timers().StopAll();
+  qtview::Program program{host};
   designs::KvoraForm& kvora = program.sim.kvora;
+};
+
+TEST_F(StartedWindow, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
   std::set<std::string> checked;
   auto checkShown = [&] {
     for (const TooWide& tooWide : TextsThatShowTheirStart()) {
@@ -309,13 +317,7 @@ TEST_F(WindowTextFit, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
 // A value wider than its box is reached as in any line edit, whether the box is locked
 // ("visual" mode) or not ("num" mode): the caret moved to its end brings the end into
 // view, and assistive tools get the whole value.
-TEST(TextFit, AValueWiderThanItsBoxScrollsUnderTheCaretLockedOrNot) {
-  testing_support::FakeHost host;
-  qtview::Program program(host);
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
-  program.Timers().StopAll();
-  designs::KvoraForm& kvora = program.sim.kvora;
+TEST_F(StartedWindow, AValueWiderThanItsBoxScrollsUnderTheCaretLockedOrNot) {
   program.sim.Click(kvora.CDp(5));
   program.sim.Click(kvora.Command5);
   const QString value = "0.000899365964925223";
@@ -387,12 +389,8 @@ TEST(TextFit, EveryTextBoxTellsItsDigitsApartAtItsNarrowestForm) {
 
 // A text far too wide for its box, such as a long paste into the PC rate box, shows in
 // the narrowest readable form, and each key typed after it lands in the model.
-TEST_F(WindowTextFit, KeysTypedIntoALongTextReachTheModel) {
-  testing_support::FakeHost host;
-  qtview::Program program(host);
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
-  forms::Control& rate = program.sim.kvora.TXt;
+TEST_F(StartedWindow, KeysTypedIntoALongTextReachTheModel) {
+  forms::Control& rate = kvora.TXt;
   auto* box = qobject_cast<QLineEdit*>(program.KvoraView().WidgetOf(rate));
   ASSERT_NE(box, nullptr);
   box->setFocus();

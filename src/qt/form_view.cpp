@@ -157,8 +157,10 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
   Stack();
   Name(names);
   syncing_ = true;
+  building_ = true;
   for (Control& control : form_.Controls()) Apply(control);
-  relaidOut_ = rect();
+  building_ = false;
+  relaidOut_ = rect();  // every control has just been placed
   HideCovered();
   syncing_ = false;
   form_.TakeChanged();  // everything is shown as it stands now
@@ -284,15 +286,15 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
     const QRect place(TwipsToPixels(control.Left()), TwipsToPixels(control.Top()),
                       std::max(0, TwipsToPixels(control.Width())), std::max(0, TwipsToPixels(control.Height())));
     if (w->geometry() != place) {
-      relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+      MarkRelaidOut(*w);
       w->setGeometry(place);
-      relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+      MarkRelaidOut(*w);
     }
   }
   const bool visible = control.Visible() && !shown.covered;
   if (w->isHidden() == visible) {
     w->setHidden(!visible);
-    relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    MarkRelaidOut(*w);
   }
   if (w->testAttribute(Qt::WA_Disabled) == control.Enabled()) w->setEnabled(control.Enabled());
   if (shown.pointer != control.MousePointer()) {
@@ -313,6 +315,12 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
     shown.fontSet = true;
     w->setFont(QtFont(shown.font));
   }
+}
+
+void FormView::MarkRelaidOut(const QWidget& widget) {
+  // While the window is built every control is placed: all of it is relaid out then.
+  if (building_) return;
+  relaidOut_ += QRect(widget.mapTo(this, QPoint(0, 0)), widget.size());
 }
 
 void FormView::ShowColours(const Control& control, Shown& shown, QPalette::ColorRole textRole,
@@ -341,7 +349,9 @@ void FormView::Apply(Control& control) {
       // A transparent label lets the dots under it show around its text.
       if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
       ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
-      ShowFont(label, shown.fit.For(control, text, *label));
+      // A label that does not show is fitted once it shows: fitting a text loads the
+      // narrower forms of its font it tries.
+      if (control.Visible()) ShowFont(label, shown.fit.For(control, text, *label));
       label->ShowText(text);
       break;
     }
@@ -355,7 +365,8 @@ void FormView::Apply(Control& control) {
       // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
       shown.limit->SetLimit(std::max(0, control.MaxLength()));
       ShowColours(control, shown, QPalette::Text, QPalette::Base);
-      ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
+      // After the frame, which takes room; once the box shows, as for a label.
+      if (control.Visible()) ShowFont(box, shown.fit.For(control, text, *box));
       box->ShowText(text);
       break;
     }

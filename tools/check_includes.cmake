@@ -9,9 +9,9 @@
 #  - a symbolic link anywhere in src/.
 # Not read: CMake's own files (CMakeLists.txt, *.cmake), where "#" starts a comment, and
 # a file with a NUL byte among its first 8000 (git's test for a binary file, such as a
-# picture). The build runs this before any folder compiles, and again after
-# any file changes:
-#   cmake -DPROJECT_DIR=<the project's folder> -DSTAMP=<file> -P tools/check_includes.cmake
+# picture). The build runs this before any folder compiles, and again after any file
+# changes, comes or goes (LISTED, a hash of the list of files, changes the command then):
+#   cmake -DPROJECT_DIR=<the project's folder> -DSTAMP=<file> [-DLISTED=<hash>] -P tools/check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The lines a list would split, join or read as brackets stand as these meanwhile.

@@ -85,6 +85,12 @@ class Engine {
   // What a pair gives the running sums: its pull, nothing, or an overflow (the run is
   // then stopped and the step ends).
   enum class Pull { Adds, Nothing, Overflow };
+  // A point's offsets from a body, and its distance.
+  struct Separation {
+    double dx = 0;
+    double dy = 0;
+    double r = 0;
+  };
   int16_t HighestSlot() const;
   void DecideQuadrant();
   DaysYears TimeSinceLoad() const;
@@ -98,6 +104,7 @@ class Engine {
   bool ShowBodyReadouts(int16_t b);
   double ShedMassToCentre(int16_t i, double totalSpeed);
   bool ApplyForces(StepLocals& step);
+  bool SeparationFrom(int16_t i, double x, double y, Separation& s);
   Pull PullOfPair(int16_t i, int16_t j, const StepLocals& step, PairPull& pull);
   double BodyRadius(int16_t slot);
   void PairStatistics(double r);

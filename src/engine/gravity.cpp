@@ -79,31 +79,39 @@ double Engine::BodyRadius(int16_t slot) {
   return 0;  // the central body has no radius box: a point
 }
 
+// How far the point (x, y) lies from body i. False when the distance overflowed: the
+// run is then stopped.
+bool Engine::SeparationFrom(int16_t i, double x, double y, Separation& s) {
+  s.dx = x - m_.PosX[i];
+  s.dy = y - m_.PosY[i];
+  s.r = std::pow(s.dx * s.dx + s.dy * s.dy, 0.5);
+  if (!Finite(s.r)) {
+    StopForOverflow();
+    return false;
+  }
+  return true;
+}
+
 // One pair (i, j): the pull of body j on body i.
 Engine::Pull Engine::PullOfPair(int16_t i, int16_t j, const StepLocals& step, PairPull& pull) {
-  const double dx = m_.PosX[j] - m_.PosX[i];
-  const double dy = m_.PosY[j] - m_.PosY[i];
-  const double r = std::pow(dx * dx + dy * dy, 0.5);
-  if (!Finite(r)) {
-    StopForOverflow();
-    return Pull::Overflow;
-  }
+  Separation s;
+  if (!SeparationFrom(i, m_.PosX[j], m_.PosY[j], s)) return Pull::Overflow;
   const double radiusJ = BodyRadius(j);
   const double radiusI = BodyRadius(i);
   const double contact = radiusJ + radiusI;
 
-  if (j == 1 && i == 2) PairStatistics(r);
-  if (r == 0) return Pull::Nothing;
-  pull.dy = dy;
-  if (r <= contact) return ContactPull(i, j, dx, r, contact, pull);
+  if (j == 1 && i == 2) PairStatistics(s.r);
+  if (s.r == 0) return Pull::Nothing;
+  pull.dy = s.dy;
+  if (s.r <= contact) return ContactPull(i, j, s.dx, s.r, contact, pull);
 
   m_.GravStep = m_.TimeScaleSq * m_.GravConst;
   if (f_.Cosmos(3).Value() == 0) {
-    NewtonianPull(dx, r, m_.Mass[j], pull);
+    NewtonianPull(s.dx, s.r, m_.Mass[j], pull);
     f_.TXdelay.SetText("0.0");
     return Pull::Adds;
   }
-  return DelayedPull(i, j, dx, r, step, pull);
+  return DelayedPull(i, j, s.dx, s.r, step, pull);
 }
 
 // a = GravStep × m / r^GravExp towards the other body. ay carries the size only;
@@ -159,17 +167,12 @@ Engine::Pull Engine::DelayedPull(int16_t i, int16_t j, double dx, double r, cons
   m_.GravScreenX[j] = forms::IntPart(m_.GravOriginX[j] / m_.KmPerTwip + m_.OriginX);
   m_.GravScreenY[j] = forms::IntPart(m_.GravOriginY[j] / m_.KmPerTwip + m_.OriginY);
 
-  const double dxd = m_.GravOriginX[j] - m_.PosX[i];
-  const double dyd = m_.GravOriginY[j] - m_.PosY[i];
-  const double rd = std::pow(dxd * dxd + dyd * dyd, 0.5);
-  if (!Finite(rd)) {
-    StopForOverflow();
-    return Pull::Overflow;
-  }
+  Separation s;
+  if (!SeparationFrom(i, m_.GravOriginX[j], m_.GravOriginY[j], s)) return Pull::Overflow;
   // An origin on body i itself gives no direction: the pair adds nothing.
-  if (rd == 0) return Pull::Nothing;
-  NewtonianPull(dxd, rd, mass, pull);
-  pull.dy = dyd;
+  if (s.r == 0) return Pull::Nothing;
+  NewtonianPull(s.dx, s.r, mass, pull);
+  pull.dy = s.dy;
   return Pull::Adds;
 }
 

@@ -37,6 +37,8 @@ const ClockRow kClockRows[] = {
     // Option 2 adds 1500 hundred-thousandths a step: 66 steps stay below a second.
     {"real time, no carry yet", 2, 0, 0, 66, 0, 99000, " 0.", "99000", 0.99 / 86400},
     {"real time, carry", 2, 0, 99000, 1, 1, 500, " 1.", "00500", (1 + 0.005) / 86400},
+    // A fraction that reaches a whole second exactly carries it.
+    {"real time, carry at a whole second", 2, 0, 98500, 1, 1, 0, " 1.", "00000", 1.0 / 86400},
     {"ten seconds a step, carry", 3, 122, 90000, 1, 123, 5000, " 123.", "05000", (123 + 0.05) / 86400},
     // From a second a step on, whole steps go to the seconds and the fraction stays.
     {"coarse, fraction kept", 4, 0, 4500, 3, 4.5, 4500, " 4.5.", "04500", (4.5 + 0.045) / 86400},
@@ -54,6 +56,32 @@ TEST_F(ClockTest, StepsAddToTheSecondsAndTheFraction) {
     EXPECT_EQ(f.LaTT.Caption(), row.seconds);
     EXPECT_EQ(f.LaTime.Caption(), row.fraction);
     EXPECT_EQ(m.ElapsedDays, row.days);
+  }
+}
+
+// A click on the clock adds the reading it takes off to what earlier clicks took off,
+// carrying a second as the clock does.
+TEST_F(ClockTest, AClickKeepsWhatItTakesOffTheClock) {
+  const struct {
+    const char* what;
+    double zeroedFrac, elapsedFrac;
+    double secsAfter, fracAfter;
+  } cases[] = {
+      {"below a second", 40000, 59999, 7, 99999},
+      {"a whole second", 40000, 60000, 8, 0},
+      {"past a second", 90000, 20000, 8, 10000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    m.ZeroedSecs = 2;
+    m.ZeroedFrac = c.zeroedFrac;
+    m.ElapsedSecs = 5;
+    m.ElapsedFrac = c.elapsedFrac;
+    sim.engine.LaTime_Click();
+    EXPECT_EQ(m.ZeroedSecs, c.secsAfter);
+    EXPECT_EQ(m.ZeroedFrac, c.fracAfter);
+    EXPECT_EQ(m.ElapsedSecs, 0);
+    EXPECT_EQ(m.ElapsedFrac, 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panel_fixture.h"
+#include "state/run_fields.h"
 
 namespace panel_testing {
 namespace {
@@ -59,12 +60,7 @@ TEST_F(PauseResume, TheFirstPauseOpensTheEditorOnBodyOne) {
 }
 
 TEST_F(PauseResume, PauseThenPauseAgainContinuesWithoutAJump) {
-  m.Iterations = 1234;
-  m.ElapsedSecs = 56;
-  m.ElapsedFrac = 789;
-  m.OrbitCount = 3;
-  m.HistIndex = 4567;
-  m.EventCode = 11;
+  for (const testing_support::RunField& field : testing_support::kRunFields) field.write(m, field.midRun);
   f.Ti.SetInterval(15);
   const auto posX = m.PosX, posY = m.PosY, velX = m.VelX, velY = m.VelY, mass = m.Mass;
   const auto screenX = m.ScreenX, screenY = m.ScreenY;
@@ -83,12 +79,9 @@ TEST_F(PauseResume, PauseThenPauseAgainContinuesWithoutAJump) {
   EXPECT_EQ(m.ScreenX, screenX);
   EXPECT_EQ(m.ScreenY, screenY);
   EXPECT_EQ(m.BodyOff, bodyOff);
-  EXPECT_EQ(m.Iterations, 1234);
-  EXPECT_EQ(m.ElapsedSecs, 56);
-  EXPECT_EQ(m.ElapsedFrac, 789);
-  EXPECT_EQ(m.OrbitCount, 3);
-  EXPECT_EQ(m.HistIndex, 4567);
-  EXPECT_EQ(m.EventCode, 11);
+  for (const testing_support::RunField& field : testing_support::kRunFields) {
+    EXPECT_EQ(field.read(m), field.midRun) << field.name;
+  }
   EXPECT_EQ(m.TickStatus, "");
   EXPECT_EQ(f.Opadd(0).Value(), 0);
   EXPECT_EQ(f.Opadd(1).Value(), 0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "on_screen.h"
+#include "screen_copy.h"
 #include "waiting.h"
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
@@ -141,6 +142,12 @@ TEST_F(ProgramWindow, CanvasShowsTheSurfacesDots) {
 TEST_F(ProgramWindow, RunningScenariosOnScreenLookAsAWholeRepaint) {
   program.Timers().StopAll();
   QWidget& window = program.KvoraView();
+  // The window's own pixels at scale 1; above it, a copy of them kept from the repaints.
+  testing_support::ScreenCopy copy(window);
+  copy.Look();
+  auto shownOnScreen = [&] {
+    return window.devicePixelRatio() == 1 ? testing_support::OnScreen(window) : copy.Look();
+  };
   for (int scenario : {1, 6, 13, 25}) {
     program.sim.Click(kvora.CDp(scenario));
     for (int frame = 0; frame < 12; ++frame) {
@@ -149,10 +156,10 @@ TEST_F(ProgramWindow, RunningScenariosOnScreenLookAsAWholeRepaint) {
       // would while the screen is looked at.
       program.Frame();
       program.Frame();
-      const QImage shown = testing_support::OnScreen(window);
+      const QImage shown = shownOnScreen();
       // Each widget anew: an update of the window alone leaves its opaque children be.
       for (QWidget* widget : window.findChildren<QWidget*>()) widget->update();
-      ASSERT_TRUE(shown == testing_support::OnScreen(window)) << "scenario " << scenario << " frame " << frame;
+      ASSERT_TRUE(shown == shownOnScreen()) << "scenario " << scenario << " frame " << frame;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "state/run_fields.h"
 
 namespace {
 
@@ -172,22 +173,15 @@ TEST_F(Reload, ResetPutsTheRunStateBack) {
   sim.Tick(sim.kvora.Ti, 3000);
   sim.Click(sim.kvora.LaTime);  // the time it takes off the clock ends with the run
   sim.Tick(sim.kvora.Ti, 10);
+  // Whatever the run has not moved yet, as another run could leave it.
+  for (const testing_support::RunField& field : testing_support::kRunFields) {
+    if (field.read(sim.state) == testing_support::Blank(field.midRun)) field.write(sim.state, field.midRun);
+  }
   Load(2);
   const auto& m = sim.state;
-  EXPECT_EQ(m.OrbitCount, 0);
-  EXPECT_EQ(m.Iterations, 0);
-  EXPECT_EQ(m.ElapsedSecs, 0);
-  EXPECT_EQ(m.ElapsedFrac, 0);
-  EXPECT_EQ(m.ElapsedDays, 0);
-  EXPECT_EQ(m.ZeroedSecs, 0);
-  EXPECT_EQ(m.ZeroedFrac, 0);
-  EXPECT_EQ(m.Quadrant, 0);
-  EXPECT_EQ(m.PrevQuadrant, 0);
-  EXPECT_EQ(m.PauseAtOrbit, 1);
-  EXPECT_EQ(m.EventCode, 0);
-  EXPECT_EQ(m.MoveErrMax[1], 0);
-  EXPECT_EQ(m.MoveErrMax[2], 0);
-  EXPECT_EQ(m.PeriodDaysLast, "");
+  for (const testing_support::RunField& field : testing_support::kRunFields) {
+    if (field.afterLoad) EXPECT_EQ(field.read(m), *field.afterLoad) << field.name;
+  }
   for (int row : {0, 1, 2999, 30000}) {
     EXPECT_EQ(m.HistX(row, 1), 0) << row;
     EXPECT_EQ(m.HistY(row, 2), 0) << row;

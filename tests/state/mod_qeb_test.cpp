@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "state/run_fields.h"
+
 namespace state {
 namespace {
 
@@ -31,9 +33,11 @@ TEST(ModQebStart, EveryFamilyStartsZeroedAndEmpty) {
   for (const auto* t : {&q.SurfX, &q.SurfY})
     for (const auto& points : *t)
       for (const auto& layers : points) EXPECT_TRUE(AllZero(layers));
+  // The fields a run moves on (state/run_fields.h)
+  for (const testing_support::RunField& field : testing_support::kRunFields) {
+    EXPECT_EQ(field.read(q), testing_support::Blank(field.midRun)) << field.name;
+  }
   // DelayRing
-  EXPECT_EQ(q.HistIndex, 0);
-  EXPECT_EQ(q.HistWraps, 0);
   EXPECT_EQ(q.DelayIters, 0);
   EXPECT_TRUE(q.DelayErrText.empty());
   // The constants are start-up's job, not the struct's.
@@ -50,15 +54,12 @@ TEST(ModQebStart, EveryFamilyStartsZeroedAndEmpty) {
   EXPECT_EQ(q.TimeScale, 0);
   EXPECT_EQ(q.TimeScaleIndex, 0);
   EXPECT_TRUE(q.YearsText.empty());
-  EXPECT_EQ(q.OrbitCount, 0);
-  EXPECT_EQ(q.Quadrant, 0);
   EXPECT_TRUE(q.PeriodYearsHalf.empty());
   for (const auto& column : q.OrbitMinMax) EXPECT_TRUE(AllZero(column));
   EXPECT_EQ(q.PrevOrbitMax, 0);
   EXPECT_TRUE(q.MaDiZap.empty());
   // PhysParams, RunStatus, UserSettings, LimitCheck, working values
   EXPECT_EQ(q.GravConst, 0);
-  EXPECT_EQ(q.EventCode, 0);
   EXPECT_TRUE(q.TickStatus.empty());
   EXPECT_EQ(q.PlanetCount, 0);
   EXPECT_EQ(q.HorizonMode, 0);

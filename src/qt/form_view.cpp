@@ -83,6 +83,7 @@ bool TakesClicks(Kind kind) { return kind == Kind::Label || kind == Kind::Image 
 // passes without a look-up.
 bool Watched(QEvent::Type type) {
   switch (type) {
+    case QEvent::Show:
     case QEvent::FocusIn:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -183,6 +184,14 @@ void FormView::Name(std::span<const designs::NameSource> names) {
       if (auto c = shown_.find(&caption); c != shown_.end()) c->second.namesOthers.push_back(&named);
     }
     ShowName(shown);
+  }
+}
+
+void FormView::Rename(Shown& named) {
+  if (named.widget->isVisibleTo(this)) {
+    ShowName(named);
+  } else {
+    named.renamed = named.waits = true;
   }
 }
 
@@ -303,9 +312,6 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
       w->setCursor(PointerCursor(shown.pointer));
     }
   }
-  // Assistive tools give a widget's tooltip as its description.
-  const QString tip = ToQString(control.ToolTipText());
-  if (w->toolTip() != tip) w->setToolTip(tip);
   if (HasText(control.kind())) {
     // Set with the text, which it is fitted to.
   } else if (!shown.fontSet || !(shown.font == control.GetFont())) {
@@ -330,35 +336,22 @@ void FormView::Apply(Control& control) {
   Shown& shown = it->second;
   ApplyCommon(control, shown);
   // A caption changed: the names it gives follow.
-  for (Control* named : shown.namesOthers) ShowName(shown_.find(named)->second);
+  for (Control* named : shown.namesOthers) Rename(shown_.find(named)->second);
+  // What assistive tools read of a control that does not show waits until it shows
+  // (ShowWaiting): Qt would tell them of every change.
+  shown.waits = !shown.widget->isVisibleTo(this);
+  if (!shown.waits) ApplyReadable(control, shown);
+}
+
+void FormView::ApplyReadable(Control& control, Shown& shown) {
   QWidget* w = shown.widget;
+  // Assistive tools give a widget's tooltip as its description.
+  const QString tip = ToQString(control.ToolTipText());
+  if (w->toolTip() != tip) w->setToolTip(tip);
+  if (std::exchange(shown.renamed, false)) ShowName(shown);
   switch (control.kind()) {
-    case Kind::Label: {
-      auto* label = static_cast<ModelLabel*>(w);
-      const QString text = CaptionToQString(control.Caption());
-      const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
-      if (label->alignment() != align) label->setAlignment(align);
-      // A transparent label lets the dots under it show around its text.
-      if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
-      ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
-      ShowFont(label, shown.fit.For(control, text, *label));
-      label->ShowText(text);
-      break;
-    }
-    case Kind::TextBox: {
-      auto* box = static_cast<ModelTextBox*>(w);
-      const QString text = ToQString(control.Text());
-      const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignVCenter;
-      if (box->alignment() != align) box->setAlignment(align);
-      if (box->isReadOnly() != control.Locked()) box->setReadOnly(control.Locked());
-      if (box->hasFrame() != control.Border()) box->setFrame(control.Border());
-      // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
-      shown.limit->SetLimit(std::max(0, control.MaxLength()));
-      ShowColours(control, shown, QPalette::Text, QPalette::Base);
-      ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
-      box->ShowText(text);
-      break;
-    }
+    case Kind::Label:
+    case Kind::TextBox: ApplyText(control, shown); break;
     case Kind::CheckBox: {
       auto* box = static_cast<ModelCheckBox*>(w);
       const QString text = CaptionToQString(control.Caption());
@@ -441,6 +434,41 @@ void FormView::Apply(Control& control) {
     }
     case Kind::Timer: break;
   }
+}
+
+void FormView::ApplyText(Control& control, Shown& shown) {
+  if (control.kind() == Kind::Label) {
+    auto* label = static_cast<ModelLabel*>(shown.widget);
+    const QString text = CaptionToQString(control.Caption());
+    const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
+    if (label->alignment() != align) label->setAlignment(align);
+    // A transparent label lets the dots under it show around its text.
+    if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
+    ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
+    ShowFont(label, shown.fit.For(control, text, *label));
+    label->ShowText(text);
+    return;
+  }
+  auto* box = static_cast<ModelTextBox*>(shown.widget);
+  const QString text = ToQString(control.Text());
+  const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignVCenter;
+  if (box->alignment() != align) box->setAlignment(align);
+  if (box->isReadOnly() != control.Locked()) box->setReadOnly(control.Locked());
+  if (box->hasFrame() != control.Border()) box->setFrame(control.Border());
+  // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
+  shown.limit->SetLimit(std::max(0, control.MaxLength()));
+  ShowColours(control, shown, QPalette::Text, QPalette::Base);
+  ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
+  box->ShowText(text);
+}
+
+void FormView::ShowWaiting(Control& control) {
+  Shown& shown = shown_.find(&control)->second;
+  if (!shown.waits) return;
+  shown.waits = false;
+  const bool wasSyncing = std::exchange(syncing_, true);
+  ApplyReadable(control, shown);
+  syncing_ = wasSyncing;
 }
 
 void FormView::Mirror(bool holdTexts) {
@@ -565,6 +593,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   if (control == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::ToolTip: ShowToolTip(*control, *static_cast<QHelpEvent*>(event)); return true;
+    // Before Qt tells assistive tools that it shows, and before its first paint.
+    case QEvent::Show: ShowWaiting(*control); break;
     case QEvent::FocusIn: OnFocusIn(*control); break;
     case QEvent::MouseButtonPress:
       // Labels and pictures keep their clicks: the container under them has none.

@@ -80,6 +80,10 @@ class FormView : public QWidget {
     forms::Color fore = 0, back = 0;
     // Lies under other controls (covering.h), so it is not shown.
     bool covered = false;
+    // What tools read of it (text, caption, state, tooltip, name) changed while it did
+    // not show, and is given to the widget when it shows.
+    bool waits = false;
+    bool renamed = false;  // its name's caption changed meanwhile
     // Its accessible name: a caption's text (nameCaption), the words after it, or these
     // words alone; and the controls this one's caption names.
     const forms::Control* nameCaption = nullptr;
@@ -90,9 +94,17 @@ class FormView : public QWidget {
   void Build(forms::Surface* surface, std::span<const designs::NameSource> names);
   void Name(std::span<const designs::NameSource> names);
   static void ShowName(Shown& shown);
+  // Its caption changed: a control's name follows, once it shows.
+  void Rename(Shown& named);
   QWidget* Create(forms::Control& control, QWidget* parent, Shown& shown);
   void Stack();
   void Apply(forms::Control& control);
+  // What assistive tools read of a control, and the looks that go with it: all but its
+  // place, visibility and the common looks (ApplyCommon).
+  void ApplyReadable(forms::Control& control, Shown& shown);
+  // A label's or a text box's text and the looks that go with it.
+  void ApplyText(forms::Control& control, Shown& shown);
+  void ShowWaiting(forms::Control& control);
   void ApplyCommon(forms::Control& control, Shown& shown);
   // Gives the widget the control's colours in the two roles, once for each change.
   static void ShowColours(const forms::Control& control, Shown& shown, QPalette::ColorRole textRole,

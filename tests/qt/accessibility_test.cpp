@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -320,6 +322,93 @@ TEST(Accessibility, WhileAToolListensARunsTextsComeOnceASecondAndAtOnceOnPause) 
   program.sim.Click(kvora.Command5);
   program.AfterInput();
   EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text());
+}
+
+// What an assistive tool reads of each control that does not show. Qt tells tools of a
+// widget's changes as they happen, so a hidden control that keeps all this as it was has
+// told them nothing. (Offscreen, Qt has no tool to tell: QAccessible::isActive() stays
+// false and no update handler hears anything, so the tests look at what would be told.)
+std::map<const Control*, std::string> WhatToolsReadOfHidden(qtview::FormView& view) {
+  std::map<const Control*, std::string> read;
+  for (Control& control : view.Model().Controls()) {
+    QWidget* widget = view.WidgetOf(control);
+    if (widget == nullptr || widget->isVisible()) continue;
+    QAccessibleInterface& tool = Tool(*widget);
+    const QAccessible::State state = tool.state();
+    read[&control] = tool.text(QAccessible::Name).toStdString() + "|" + tool.text(QAccessible::Value).toStdString() +
+                     "|" + tool.text(QAccessible::Description).toStdString() + "|" + std::to_string(state.checked) +
+                     std::to_string(state.disabled) + std::to_string(state.readOnly);
+  }
+  return read;
+}
+
+// The hidden controls whose readable texts or states changed between two readings.
+std::string Told(const std::map<const Control*, std::string>& before,
+                 const std::map<const Control*, std::string>& after) {
+  std::string told;
+  for (const auto& [control, read] : after) {
+    auto it = before.find(control);
+    if (it != before.end() && it->second != read) told += NameOf(*control) + " ";
+  }
+  return told;
+}
+
+// A control that does not show sends assistive tools nothing: the start screen's seed
+// box, rewritten at each tick of the idle timer, the hidden spin rows of a run, the boxes
+// of a hidden frame, a read-out covered by the thousand-year clock. Each shows its
+// current text the moment it shows.
+TEST(Accessibility, AHiddenControlTellsNothingAndShowsItsCurrentTextWhenItShows) {
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  program.Timers().StopAll();
+  auto shows = [&](const Control& c) {
+    QWidget* w = view.WidgetOf(c);
+    const std::string text = c.kind() == Kind::TextBox ? static_cast<QLineEdit*>(w)->text().toStdString()
+                                                       : static_cast<QLabel*>(w)->text().toStdString();
+    return text == (c.kind() == Kind::TextBox ? c.Text() : c.Caption());
+  };
+
+  auto before = WhatToolsReadOfHidden(view);
+  program.sim.Tick(kvora.Tr, 200);
+  program.AfterInput();
+  EXPECT_EQ(Told(before, WhatToolsReadOfHidden(view)), "") << "at start";
+  EXPECT_EQ(kvora.TXran.Text(), "200");
+
+  program.sim.Click(kvora.CDp(13));
+  program.sim.Click(kvora.ChDist);  // the gravity delay frame, which the scenario shows, hidden
+  program.sim.Tick(kvora.Ti, 10);
+  program.AfterInput();
+  ASSERT_FALSE(view.WidgetOf(kvora.TXspinT(1))->isVisible());
+  ASSERT_FALSE(view.WidgetOf(kvora.FrameGD)->isVisible());
+  before = WhatToolsReadOfHidden(view);
+  program.sim.Tick(kvora.Ti, 300);
+  program.AfterInput();
+  EXPECT_EQ(Told(before, WhatToolsReadOfHidden(view)), "") << "scenario 13 running";
+  program.sim.Click(kvora.ChspinD);  // the spin rows
+  program.sim.Click(kvora.ChDist);   // and the gravity delay frame, at the next step's end
+  program.sim.Tick(kvora.Ti);
+  program.AfterInput();
+  ASSERT_TRUE(view.WidgetOf(kvora.TXitd)->isVisible());
+  for (const Control* c : {&kvora.TXspinT(1), &kvora.TXspinC(2), &kvora.TXitd, &kvora.TXgd(1), &kvora.TXiterations})
+    EXPECT_TRUE(shows(*c)) << NameOf(*c) << " shows " << c->Text();
+
+  program.sim.Click(kvora.CDp(31));
+  program.sim.Tick(kvora.Ti, 300);
+  program.AfterInput();
+  ASSERT_FALSE(view.WidgetOf(kvora.Laday)->isVisible()) << "covered by the thousand-year clock";
+  before = WhatToolsReadOfHidden(view);
+  program.sim.Tick(kvora.Ti, 300);
+  program.AfterInput();
+  EXPECT_EQ(Told(before, WhatToolsReadOfHidden(view)), "") << "scenario 31 running";
+  program.sim.Click(kvora.Optime(2));  // a finer time scale takes the clock away
+  program.sim.Tick(kvora.Ti, 10);
+  program.AfterInput();
+  ASSERT_TRUE(view.WidgetOf(kvora.Laday)->isVisible());
+  EXPECT_TRUE(shows(kvora.Laday)) << kvora.Laday.Caption();
 }
 
 }  // namespace

@@ -65,11 +65,45 @@ void ModelOptionButton::ShowSelected(bool selected) {
   if (isChecked() == selected) return;
   if (selected) {
     setChecked(true);  // clears the others of the group, as the model has
-    return;
+  } else {
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
   }
-  setAutoExclusive(false);
-  setChecked(false);
-  setAutoExclusive(true);
+  PlaceTabStop();
+}
+
+void ModelOptionButton::focusInEvent(QFocusEvent* event) {
+  QRadioButton::focusInEvent(event);  // gives Tab to this button
+  PlaceTabStop();
+}
+
+void ModelOptionButton::showEvent(QShowEvent* event) {
+  QRadioButton::showEvent(event);
+  PlaceTabStop();
+}
+
+void ModelOptionButton::hideEvent(QHideEvent* event) {
+  QRadioButton::hideEvent(event);
+  PlaceTabStop();
+}
+
+void ModelOptionButton::PlaceTabStop() {
+  if (parentWidget() == nullptr) return;
+  // The group as Qt forms it for auto-exclusive buttons: those of the same container.
+  const QList<ModelOptionButton*> group = parentWidget()->findChildren<ModelOptionButton*>();
+  const auto takesFocus = [](const ModelOptionButton* b) { return !b->isHidden() && b->isEnabled(); };
+  ModelOptionButton* stop = nullptr;
+  for (ModelOptionButton* b : group) {
+    if (!takesFocus(b)) continue;
+    if (stop == nullptr || b->isChecked()) stop = b;
+    if (b->isChecked()) break;
+  }
+  for (ModelOptionButton* b : group) {
+    const Qt::FocusPolicy policy = b == stop ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
+                                             : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus);
+    if (b->focusPolicy() != policy) b->setFocusPolicy(policy);
+  }
 }
 
 void ColouredButton::SetFace(QColor face) {

@@ -50,6 +50,10 @@ class ModelCheckBox : public QCheckBox {
 // of its group). It stays auto-exclusive, as Qt's option buttons are: the buttons of a
 // container form its group, as the design's do, and Qt tells assistive tools that they
 // are radio buttons (a button that is not would be a check box to them).
+//
+// Tab into a group lands on its selected option, the first one that shows when none is
+// selected (Qt lands on the one that last had the focus); the arrow keys go from option
+// to option as Qt's do.
 class ModelOptionButton : public QRadioButton {
  public:
   explicit ModelOptionButton(QWidget* parent) : QRadioButton(parent) {}
@@ -60,6 +64,13 @@ class ModelOptionButton : public QRadioButton {
  protected:
   void nextCheckState() override {}
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void focusInEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // Of the buttons of this one's group, only the one Tab lands on takes Tab.
+  void PlaceTabStop();
 };
 
 // A scroll bar sized as the toolkit sizes one, whatever its length: arrow buttons square

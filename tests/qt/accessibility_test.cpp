@@ -8,8 +8,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -409,6 +411,64 @@ TEST(Accessibility, AHiddenControlTellsNothingAndShowsItsCurrentTextWhenItShows)
   program.AfterInput();
   ASSERT_TRUE(view.WidgetOf(kvora.Laday)->isVisible());
   EXPECT_TRUE(shows(kvora.Laday)) << kvora.Laday.Caption();
+}
+
+// Tab into a group of options lands on the selected one, and Shift+Tab from after the
+// group too; in a group with none selected, on its first option. The arrow keys go on
+// from option to option, selecting each, as before.
+TEST(Accessibility, TabIntoAGroupOfOptionsLandsOnItsSelectedOne) {
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+  program.Start();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  program.Timers().StopAll();
+  auto inGroup = [](QWidget* w, QWidget* option) {
+    return qobject_cast<QRadioButton*>(w) != nullptr && w->parentWidget() == option->parentWidget();
+  };
+  // The widget Tab reaches next from (or, backwards, before) the group of an option.
+  auto beside = [&](QWidget* option, bool after) {
+    QWidget* w = option;
+    do {
+      w = after ? w->nextInFocusChain() : w->previousInFocusChain();
+    } while (inGroup(w, option) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus));
+    return w;
+  };
+  auto landing = [&](const Control& option, bool forwards) {
+    QWidget* from = beside(view.WidgetOf(option), !forwards);
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(from, Qt::Key_Tab, forwards ? Qt::NoModifier : Qt::ShiftModifier);
+    const Control* now = view.ControlOf(QApplication::focusWidget());
+    return now != nullptr ? NameOf(*now) : "no control";
+  };
+  struct Case {
+    const char* what;
+    const Control& selected;
+  };
+  // None selected at start but "Fastest".
+  for (const Case& c : std::vector<Case>{{"no distance scale yet", kvora.OpDist(0)},
+                                         {"no time scale yet", kvora.Optime(0)},
+                                         {"PC rate", kvora.Optim(3)}}) {
+    EXPECT_EQ(landing(c.selected, true), NameOf(c.selected)) << c.what;
+    EXPECT_EQ(landing(c.selected, false), NameOf(c.selected)) << c.what << ", backwards";
+  }
+  program.sim.Click(kvora.CDp(13));
+  program.AfterInput();
+  for (forms::ControlArray* group : {&kvora.OpDist, &kvora.Optime, &kvora.Optim}) {
+    const Control* selected = nullptr;
+    for (const auto& [k, option] : group->Elements())
+      if (option->Value() == 1 && option->Visible()) selected = option;
+    ASSERT_NE(selected, nullptr);
+    // Having been in the group and left it changes nothing.
+    EXPECT_EQ(landing(*selected, true), NameOf(*selected));
+    EXPECT_EQ(landing(*selected, false), NameOf(*selected)) << "backwards";
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_EQ(view.ControlOf(QApplication::focusWidget()), &kvora.Optim(2));
+  EXPECT_EQ(kvora.Optim(2).Value(), 1);
+  EXPECT_EQ(landing(kvora.Optim(2), true), "Optim(2)");
 }
 
 }  // namespace

@@ -471,4 +471,62 @@ TEST(Accessibility, TabIntoAGroupOfOptionsLandsOnItsSelectedOne) {
   EXPECT_EQ(landing(kvora.Optim(2), true), "Optim(2)");
 }
 
+// A locked box (a read-out) is read-only to assistive tools and offers no editing; an
+// unlocked one is editable, and an edit a tool makes reaches the model as typing does.
+// The body editor's boxes lock in "visual" mode. Tools read each box's text, and where
+// each of its characters shows.
+TEST(Accessibility, ALockedBoxIsReadOnlyAndNotEditable) {
+  int boxes = 0;
+  testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
+    program.AfterInput();  // a running frame may hold texts back
+    for (auto [control, widget] : Shown(program.KvoraView())) {
+      if (control->kind() != Kind::TextBox) continue;
+      ++boxes;
+      const std::string what = NameOf(*control) + " " + state;
+      QAccessibleInterface& tool = Tool(*widget);
+      EXPECT_EQ(tool.state().readOnly, control->Locked()) << what;
+      EXPECT_EQ(tool.state().editable, !control->Locked()) << what;
+      EXPECT_EQ(tool.editableTextInterface() == nullptr, control->Locked()) << what;
+      ASSERT_NE(tool.textInterface(), nullptr) << what;
+      EXPECT_EQ(tool.textInterface()->text(0, tool.textInterface()->characterCount()).toStdString(), control->Text())
+          << what;
+    }
+    if (state == "paused in the body editor, \"visual\" mode") {
+      EXPECT_TRUE(Tool(*program.KvoraView().WidgetOf(program.sim.kvora.TXTp(0))).state().readOnly);
+    }
+  });
+  EXPECT_GT(boxes, 150);
+
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
+  program.Timers().StopAll();
+  QAccessibleInterface& rate = Tool(*program.KvoraView().WidgetOf(kvora.TXt));
+  ASSERT_NE(rate.editableTextInterface(), nullptr);
+  rate.editableTextInterface()->insertText(2, "0");
+  EXPECT_EQ(kvora.TXt.Text(), "150");
+  rate.editableTextInterface()->deleteText(0, 1);
+  EXPECT_EQ(kvora.TXt.Text(), "50");
+
+  // Each character of a read-out where it shows, left to right, and found there again.
+  program.sim.Click(kvora.CDp(13));
+  program.sim.Tick(kvora.Ti, 100);
+  program.AfterInput();
+  QWidget& apart = *program.KvoraView().WidgetOf(kvora.TXapart);
+  QAccessibleTextInterface& text = *Tool(apart).textInterface();
+  const QRect box(apart.mapToGlobal(QPoint(0, 0)), apart.size());
+  ASSERT_GE(text.characterCount(), 3);
+  int left = box.left();
+  for (int k = 0; k < text.characterCount(); ++k) {
+    const QRect at = text.characterRect(k);
+    EXPECT_TRUE(box.contains(at.center())) << k;
+    EXPECT_GE(at.left(), left) << k;
+    left = at.left();
+    EXPECT_GE(text.offsetAtPoint(at.center()), k) << k;
+    EXPECT_LE(text.offsetAtPoint(at.center()), k + 1) << k;
+  }
+}
+
 }  // namespace

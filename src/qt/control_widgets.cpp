@@ -32,10 +32,21 @@ class BarProportions : public QProxyStyle {
   }
 };
 
-// Assistive tools take a frame for a group of the controls in it.
+// Assistive tools take a frame for a group of the controls in it, named by the caption
+// it shows, unless a name was given to it.
+class FrameGroup : public QAccessibleWidget {
+ public:
+  explicit FrameGroup(FrameBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return static_cast<FrameBox*>(widget())->ShownCaption();
+    return QAccessibleWidget::text(type);
+  }
+};
+
 QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
   auto* frame = dynamic_cast<FrameBox*>(object);
-  return frame != nullptr ? new QAccessibleWidget(frame, QAccessible::Grouping) : nullptr;
+  return frame != nullptr ? new FrameGroup(frame) : nullptr;
 }
 
 }  // namespace
@@ -146,12 +157,15 @@ FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {
 
 void FrameBox::SetLook(const QString& caption, bool border, QColor text, QColor background) {
   if (caption == caption_ && border == border_ && text == text_ && background == background_) return;
+  const QString shownBefore = ShownCaption();
   caption_ = caption;
   border_ = border;
   text_ = text;
   background_ = background;
-  // Named by its caption where it shows one.
-  setAccessibleName(border ? caption : QString());
+  if (ShownCaption() != shownBefore && accessibleName().isEmpty()) {
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+  }
   update();
 }
 

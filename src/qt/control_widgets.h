@@ -85,12 +85,15 @@ class ModelScrollBar : public QScrollBar {
 };
 
 // A frame: its background, and when bordered an etched edge with the caption set into
-// its top line. Assistive tools see a group named by the caption it shows.
+// its top line. Assistive tools see a group named by the caption it shows, or by the
+// name it is given (a caption inside it).
 class FrameBox : public QWidget {
  public:
   explicit FrameBox(QWidget* parent);
   void SetLook(const QString& caption, bool border, QColor text, QColor background);
   const QString& Caption() const { return caption_; }
+  // A frame without a border shows no caption.
+  QString ShownCaption() const { return border_ ? caption_ : QString(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

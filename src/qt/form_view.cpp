@@ -148,6 +148,7 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
       if (QWidget* container = WidgetOf(*control.Container())) parent = container;
     }
     Shown shown;
+    shown.control = &control;
     QWidget* widget = Create(control, parent, shown);
     if (widget == nullptr) continue;
     shown.widget = widget;
@@ -169,19 +170,29 @@ void FormView::Name(std::span<const designs::NameSource> names) {
   auto find = [this](const char* name, int index) -> Control& {
     return index >= 0 ? form_.Arr(name)(index) : form_.Ctl(name);
   };
+  // Whose caption change renames the named control.
+  auto namedBy = [this](const Control& caption, Control& named) {
+    if (auto c = shown_.find(&caption); c != shown_.end()) c->second.namesOthers.push_back(&named);
+  };
   for (const designs::NameSource& source : names) {
     Control& named = find(source.control, source.index);
     auto it = shown_.find(&named);
     if (it == shown_.end()) continue;
     Shown& shown = it->second;
-    if (*source.caption == '\0') {
-      // The tooltip of the design, which the program never rewrites for these controls.
-      shown.nameWords = ToQString(designs::OpeningWords(named.ToolTipText()));
-    } else {
-      Control& caption = find(source.caption, source.captionIndex);
-      shown.nameCaption = &caption;
-      shown.nameWords = ToQString(source.after);
-      if (auto c = shown_.find(&caption); c != shown_.end()) c->second.namesOthers.push_back(&named);
+    shown.nameWords = ToQString(source.words);
+    shown.nameState = source.state;
+    if (*source.caption != '\0') {
+      shown.nameCaption = &find(source.caption, source.captionIndex);
+      namedBy(*shown.nameCaption, named);
+    }
+    if (*source.rest != '\0') {
+      // The read-out is named by its own caption and the rest's, side by side.
+      Control& rest = find(source.rest, -1);
+      shown.nameCaption = &named;
+      shown.nameRest = &rest;
+      namedBy(named, named);
+      namedBy(rest, named);
+      if (auto r = shown_.find(&rest); r != shown_.end()) static_cast<ModelLabel*>(r->second.widget)->ReadWithAnother();
     }
     ShowName(shown);
   }
@@ -197,9 +208,15 @@ void FormView::Rename(Shown& named) {
 
 void FormView::ShowName(Shown& shown) {
   QString name = shown.nameWords;
-  if (shown.nameCaption != nullptr) {
+  if (shown.nameRest != nullptr) {
+    name = (CaptionToQString(shown.nameCaption->Caption()) + CaptionToQString(shown.nameRest->Caption())).trimmed();
+  } else if (shown.nameCaption != nullptr) {
     name = CaptionToQString(shown.nameCaption->Caption());
     if (!shown.nameWords.isEmpty()) name += ' ' + shown.nameWords;
+  }
+  if (shown.nameState != nullptr) {
+    const std::string state = shown.nameState(*shown.control);
+    if (!state.empty()) name += ": " + ToQString(state);
   }
   if (shown.widget->accessibleName() != name) shown.widget->setAccessibleName(name);
 }
@@ -348,7 +365,8 @@ void FormView::ApplyReadable(Control& control, Shown& shown) {
   // Assistive tools give a widget's tooltip as its description.
   const QString tip = ToQString(control.ToolTipText());
   if (w->toolTip() != tip) w->setToolTip(tip);
-  if (std::exchange(shown.renamed, false)) ShowName(shown);
+  // A name that tells the control's state follows it.
+  if (std::exchange(shown.renamed, false) || shown.nameState != nullptr) ShowName(shown);
   switch (control.kind()) {
     case Kind::Label:
     case Kind::TextBox: ApplyText(control, shown); break;

@@ -68,6 +68,7 @@ class FormView : public QWidget {
 
  private:
   struct Shown {
+    forms::Control* control = nullptr;
     QWidget* widget = nullptr;
     TypingLimit* limit = nullptr;  // text boxes
     forms::Font font;
@@ -84,10 +85,14 @@ class FormView : public QWidget {
     // not show, and is given to the widget when it shows.
     bool waits = false;
     bool renamed = false;  // its name's caption changed meanwhile
-    // Its accessible name: a caption's text (nameCaption), the words after it, or these
-    // words alone; and the controls this one's caption names.
+    // Its accessible name (designs/kvora_names.h): a caption's text (nameCaption), the
+    // words after it, or these words alone; or its own caption and the rest's
+    // (nameRest) side by side; then the state it shows, in words. And the controls this
+    // one's caption names.
     const forms::Control* nameCaption = nullptr;
+    const forms::Control* nameRest = nullptr;
     QString nameWords;
+    std::string (*nameState)(const forms::Control&) = nullptr;
     std::vector<forms::Control*> namesOthers;
   };
 

@@ -1,10 +1,34 @@
 #include "qt/label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
+#include <utility>
 
 namespace qtview {
 
+namespace {
+
+// A part of another label's read-out: not showing to tools, and nameless.
+class PartAccessible : public QAccessibleWidget {
+ public:
+  explicit PartAccessible(QWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
+QAccessibleInterface* LabelAccessible(const QString&, QObject* object) {
+  auto* label = dynamic_cast<ModelLabel*>(object);
+  return label != nullptr && std::as_const(*label).ReadWithAnother() ? new PartAccessible(label) : nullptr;
+}
+
+}  // namespace
+
 ModelLabel::ModelLabel(QWidget* parent, bool overSurface) : QLabel(parent), overSurface_(overSurface) {
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(LabelAccessible), true);
   setTextFormat(Qt::PlainText);
 }
 

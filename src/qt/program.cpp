@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "designs/kvora_names.h"
+#include "designs/tuvo_names.h"
 #include "forms/surface.h"
 #include "qt/canvas.h"
 #include "qt/picture_images.h"
@@ -43,7 +44,7 @@ Program::Program(forms::Host& host, SteadyClock clock)
   WindowLook tuvoLook;
   tuvoLook.client = QSize(445, 656);
   tuvoLook.centred = true;
-  tuvoView_ = std::make_unique<FormView>(sim.tuvo, tuvoLook);
+  tuvoView_ = std::make_unique<FormView>(sim.tuvo, tuvoLook, nullptr, designs::TuvoNameSources());
 
   std::vector<forms::Control*> timers = TimersOf(sim.kvora);
   for (forms::Control* t : TimersOf(sim.tuvo)) timers.push_back(t);

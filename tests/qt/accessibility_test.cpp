@@ -15,12 +15,15 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "designs/kvora_form.h"
+#include "designs/kvora_names.h"
+#include "designs/tuvo_names.h"
 #include "forms/dispatcher.h"
 #include "on_screen.h"
 #include "qt/conversions.h"
@@ -82,11 +85,22 @@ int ExpectEveryTextRead(qtview::FormView& view, const std::string& when) {
     const QString widgetText = label ? static_cast<QLabel*>(widget)->text() : static_cast<QLineEdit*>(widget)->text();
     const std::string what = NameOf(*control) + " " + when;
     EXPECT_EQ(widgetText.toStdString(), shown.toStdString()) << what;
+    ++read;
+    // The elapsed time, whole seconds and fraction in two labels, is read whole from the
+    // first, and the second is no control of its own.
+    const auto* kvora = dynamic_cast<const designs::KvoraForm*>(&view.Model());
+    if (kvora != nullptr && control == &kvora->LaTime) {
+      EXPECT_TRUE(Tool(*widget).state().invisible) << what;
+      continue;
+    }
+    if (kvora != nullptr && control == &kvora->LaTT) {
+      EXPECT_EQ(Said(*widget, QAccessible::Name), (kvora->LaTT.Caption() + kvora->LaTime.Caption()).substr(1)) << what;
+      continue;
+    }
     // A label without a caption is named otherwise (below).
     if (!label || !shown.isEmpty()) {
       EXPECT_EQ(Said(*widget, label ? QAccessible::Name : QAccessible::Value), shown.toStdString()) << what;
     }
-    ++read;
   }
   return read;
 }
@@ -144,7 +158,8 @@ TEST(Accessibility, OptionButtonsAreRadioButtonsCheckedAsTheModelSelects) {
 
 // Every control a user works or reads has a name: boxes, bars, options, check boxes,
 // buttons, and every label that shows a caption or has a tip. (A caption-less label
-// without a tip is a coloured panel, and lines, shapes and frames are not named here.)
+// without a tip is a coloured panel, and lines, shapes and frames are not named here;
+// the second label of the elapsed time is read with the first.)
 TEST(Accessibility, EveryBoxAndEveryControlWithoutACaptionIsNamedAsASightedUserReadsIt) {
   int named = 0;
   testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
@@ -154,7 +169,7 @@ TEST(Accessibility, EveryBoxAndEveryControlWithoutACaptionIsNamedAsASightedUserR
         const bool read = kind == Kind::TextBox || kind == Kind::ScrollBar || kind == Kind::OptionButton ||
                           kind == Kind::CheckBox || kind == Kind::CommandButton ||
                           (kind == Kind::Label && !(control->Caption().empty() && control->ToolTipText().empty()));
-        if (!read) continue;
+        if (!read || Tool(*widget).state().invisible) continue;
         ++named;
         EXPECT_NE(Said(*widget, QAccessible::Name), "") << NameOf(*control) << " " << state;
       }
@@ -168,12 +183,13 @@ TEST(Accessibility, EveryBoxAndEveryControlWithoutACaptionIsNamedAsASightedUserR
   program.Start();
   program.Timers().StopAll();
   program.sim.Click(kvora.CDp(13));
+  program.sim.Click(kvora.Chdetails);
   program.sim.Tick(kvora.Ti, 100);
   program.sim.Click(kvora.Command5);  // the body editor opens
   program.AfterInput();
   struct Case {
     const Control& control;
-    const char* name;
+    std::string name;
   };
   const std::vector<Case> cases = {
       // The caption beside it, with the body where two boxes share one caption.
@@ -185,27 +201,87 @@ TEST(Accessibility, EveryBoxAndEveryControlWithoutACaptionIsNamedAsASightedUserR
       {kvora.TXapart, "km   apart"},
       {kvora.TXlaps, "Orbit #"},
       {kvora.TXt, "PC Rate"},
-      {kvora.TXender, "End err %"},
+      {kvora.TXender, "End err % limit"},  // beside the check box "End err %"
       {kvora.TXTp(0), "X"},
       {kvora.TXTp(3), "Ym"},
       {kvora.Hsp(1), "Y"},
       {kvora.HSgrav, "Velocity of Gravity: (1=lightspeed)"},
-      {kvora.CDsr, "Special Relativity indicator"},
-      // No caption: the opening words of its tooltip. The options' own caption never shows.
-      {kvora.OpAnnual(0), "Orbital Frequency of last orbit"},
-      {kvora.OpAnnual(2), "Orbital Frequency of 1st half orbit"},
-      {kvora.Optim(0), "PC rate - Free to edit"},
-      {kvora.Optim(3), "Fastest computation speed"},
-      {kvora.LaQuart, "Quarter orbit indicator"},
-      {kvora.TXdelay, "Time delay of gravity between the bodies in seconds"},
+      // Words of its own, which its tooltip, its description, goes on from.
+      {kvora.Command1, "Exit"},
+      {kvora.CDrepair, "Redraw orbit line"},
+      {kvora.OpAnnual(0), "Last orbit"},
+      {kvora.OpAnnual(2), "First half orbit"},
+      {kvora.Optim(0), "Own rate"},
+      {kvora.Optim(3), "Fastest"},
+      {kvora.TXdelay, "Gravity delay in seconds"},
+      {kvora.TXswitch, "Switch to spatial above %"},
+      {kvora.Text3, "Horizon points"},
+      // A frame by the caption at its top.
+      {kvora.FraSpin, "Physical Cosmology:"},
+      {kvora.Frame4, "No. of points on body's horizon"},
+      // One read-out in two labels, one name.
+      {kvora.LaTT, (kvora.LaTT.Caption() + kvora.LaTime.Caption()).substr(1)},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Said(*program.KvoraView().WidgetOf(c.control), QAccessible::Name), c.name) << NameOf(c.control);
+  EXPECT_EQ(kvora.LaTT.Caption().substr(0, 2), " 0") << "whole seconds, then the fraction";
   // A name follows its caption.
   program.sim.Click(kvora.OpAnnual(1));
   program.AfterInput();
   EXPECT_EQ(Said(*program.KvoraView().WidgetOf(kvora.TXdayFreq), QAccessible::Name), kvora.LaQd.Caption());
   EXPECT_EQ(kvora.LaQd.Caption(), "Orbit days (avg)");
+}
+
+// A person tells the controls apart by their names: two controls that show share a name
+// only where both show one quantity (a box and the bar that sets it, named by one
+// caption); no name is longer than a short phrase; no description says only the name
+// again. In every state a user can bring the window to, both windows.
+TEST(Accessibility, EachControlHasOneClearNameOfItsOwn) {
+  // The controls named by one caption and the same words: one quantity shown twice.
+  // Or by the same words of their own: one action (the exit window's two end buttons).
+  std::map<std::string, std::string> quantity;
+  for (auto rows : {designs::KvoraNameSources(), designs::TuvoNameSources()}) {
+    for (const designs::NameSource& row : rows) {
+      const std::string control = row.index >= 0 ? std::string(row.control) + "(" + std::to_string(row.index) + ")"
+                                                  : std::string(row.control);
+      quantity[control] = std::string(row.caption) + std::to_string(row.captionIndex) + "|" + row.words;
+    }
+  }
+  auto plain = [](std::string text) {
+    std::string letters;
+    for (char c : text)
+      if (std::isalnum(static_cast<unsigned char>(c))) letters += static_cast<char>(std::tolower(c));
+    return letters;
+  };
+  int told = 0;
+  testing_support::ForEachWindowState([&](qtview::Program& program, const std::string& state) {
+    program.AfterInput();
+    for (qtview::FormView* view : {&program.KvoraView(), &program.TuvoView()}) {
+      std::map<std::string, std::vector<std::string>> byName;
+      for (auto [control, widget] : Shown(*view)) {
+        if (Tool(*widget).state().invisible) continue;
+        const std::string name = Said(*widget, QAccessible::Name);
+        const std::string what = NameOf(*control) + " " + state;
+        ++told;
+        const std::string description = Said(*widget, QAccessible::Description);
+        if (!description.empty()) {
+          EXPECT_NE(plain(description), plain(name)) << what;
+        }
+        // Labels are named by the texts they show, which the design decides.
+        if (control->kind() == Kind::Label || name.empty()) continue;
+        EXPECT_LE(name.size(), 60u) << what << ": " << name;
+        byName[name].push_back(NameOf(*control));
+      }
+      for (const auto& [name, controls] : byName) {
+        if (controls.size() < 2) continue;
+        std::set<std::string> quantities;
+        for (const std::string& c : controls) quantities.insert(quantity.count(c) ? quantity[c] : c);
+        EXPECT_EQ(quantities.size(), 1u) << "\"" << name << "\" names " << testing::PrintToString(controls) << " "
+                                         << state;
+      }
+    }
+  });
+  EXPECT_GT(told, 1500);
 }
 
 // The tooltip a control shows is its description: at start the design's own, and
@@ -245,12 +321,16 @@ TEST(Accessibility, FramesAreGroupsNamedByTheCaptionTheyShow) {
     for (auto [control, widget] : Shown(program.KvoraView())) {
       if (control->kind() != Kind::Frame) continue;
       EXPECT_EQ(Tool(*widget).role(), QAccessible::Grouping) << NameOf(*control);
-      // A frame without a border shows no caption ("FraYear" keeps "Frame3" unseen).
-      EXPECT_EQ(Said(*widget, QAccessible::Name), control->Border() ? control->Caption() : "") << NameOf(*control);
+      // A frame without a border shows no caption ("FraYear" keeps "Frame3" unseen); one
+      // without a caption of its own is named by the one at its top.
+      if (control != &program.sim.kvora.FraSpin && control != &program.sim.kvora.Frame4) {
+        EXPECT_EQ(Said(*widget, QAccessible::Name), control->Border() ? control->Caption() : "") << NameOf(*control);
+      }
       names.insert(Said(*widget, QAccessible::Name));
     }
-    const std::set<std::string> captions = {"",          "Orbit Data",   "Drift",         "Distance Scale",
-                                            "Time Scale", "Elapsed Time", "Gravity Delay", "Body Data"};
+    const std::set<std::string> captions = {"",           "Orbit Data",   "Drift",         "Distance Scale",
+                                            "Time Scale", "Elapsed Time", "Gravity Delay", "Body Data",
+                                            "Physical Cosmology:", "No. of points on body's horizon"};
     EXPECT_EQ(names, captions);
   });
 }

@@ -117,6 +117,11 @@ void ModelOptionButton::PlaceTabStop() {
   }
 }
 
+void ColouredButton::ShowChosen(bool chosen) {
+  if (!isCheckable()) setCheckable(true);
+  if (isChecked() != chosen) setChecked(chosen);
+}
+
 void ColouredButton::SetFace(QColor face) {
   if (face == face_) return;
   face_ = face;

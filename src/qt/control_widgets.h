@@ -22,14 +22,20 @@ void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight);
 
 // A command button in graphical style: its background colour fills the face inside a
 // raised edge that sinks while pressed.
+//
+// A button whose colour shows a state (the loaded scenario's, "Pause" while paused) tells
+// assistive tools too: it is checkable, checked while in that state, as the program says
+// (ShowChosen); a click leaves that to the program.
 class ColouredButton : public QPushButton {
  public:
   explicit ColouredButton(QWidget* parent) : QPushButton(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
   void SetFace(QColor face);
   QColor Face() const { return face_; }
+  void ShowChosen(bool chosen);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void nextCheckState() override {}
 
  private:
   QColor face_ = QColor(0xC0, 0xC0, 0xC0);

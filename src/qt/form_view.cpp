@@ -513,6 +513,11 @@ void FormView::Mirror(bool holdTexts) {
   syncing_ = false;
 }
 
+void FormView::ShowChosen(const Control& button, bool chosen) {
+  auto* widget = dynamic_cast<ColouredButton*>(WidgetOf(button));
+  if (widget != nullptr && widget->isVisibleTo(this)) widget->ShowChosen(chosen);
+}
+
 void FormView::ApplyWindow() {
   const QString caption = ToQString(form_.Caption);
   if (windowTitle() != caption) setWindowTitle(caption);

@@ -55,6 +55,10 @@ class FormView : public QWidget {
   // next Mirror without it; everything else, the canvas above all, comes now.
   void Mirror(bool holdTexts = false);
 
+  // Tells assistive tools that a button is in the state its colour shows (checked), or
+  // not; while the button does not show, that waits until it shows.
+  void ShowChosen(const forms::Control& button, bool chosen);
+
   // Runs after every user event the view delivers; by default the view mirrors itself.
   void SetAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
   // Runs when the window system asks to close the window (the close is refused).

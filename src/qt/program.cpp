@@ -119,6 +119,14 @@ void Program::ShowModel(bool holdTexts) {
   // The exit window first, so that when it replaces the main window one is always shown.
   tuvoView_->Mirror(holdTexts);
   kvoraView_->Mirror(holdTexts);
+  ShowChoices();
+}
+
+void Program::ShowChoices() {
+  const int loaded = static_cast<int>(sim.state.ScenarioNum);  // 0 until the first load
+  for (const auto& [k, button] : sim.kvora.CDp.Elements()) kvoraView_->ShowChosen(*button, loaded > 0 && k == loaded);
+  // The step timer is the run state: enabled means running, anything else paused.
+  kvoraView_->ShowChosen(sim.kvora.Command5, !sim.kvora.Ti.Enabled());
 }
 
 void Program::HoldControls(bool hold) {

@@ -609,4 +609,67 @@ TEST(Accessibility, ALockedBoxIsReadOnlyAndNotEditable) {
   }
 }
 
+// What the window shows by colour or size alone reaches assistive tools in words and
+// states: the loaded scenario's button is the chosen one (checked) and no other; "Pause"
+// is pressed (checked) while the run is paused; the Special Relativity indicator's name
+// says what its colour means now, and the quarter-orbit bar's which quarter it shows.
+TEST(Accessibility, StateShownByColourIsToldToo) {
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  program.Timers().StopAll();
+  auto checked = [&](const Control& c) { return Tool(*view.WidgetOf(c)).state().checked; };
+  auto chosen = [&] {
+    std::string list;
+    for (const auto& [k, button] : kvora.CDp.Elements())
+      if (view.WidgetOf(*button)->isVisible() && checked(*button)) list += NameOf(*button) + " ";
+    return list;
+  };
+  // The idle sweep lights the buttons one by one; none is chosen.
+  program.sim.Tick(kvora.Tr, 40);
+  program.AfterInput();
+  EXPECT_EQ(chosen(), "");
+
+  // Red in scenario 1, orange in 3, green in 5, with Special Relativity ticked.
+  std::set<std::string> indicator;
+  for (int scenario : {1, 3, 5}) {
+    QTest::mouseClick(view.WidgetOf(kvora.CDp(scenario)), Qt::LeftButton);
+    EXPECT_EQ(chosen(), NameOf(kvora.CDp(scenario)) + " ");
+    if (kvora.Cosmos(1).Value() != 1) QTest::mouseClick(view.WidgetOf(kvora.Cosmos(1)), Qt::LeftButton);
+    program.sim.Tick(kvora.Ti, 200);
+    program.AfterInput();
+    ASSERT_TRUE(view.WidgetOf(kvora.CDsr)->isVisible());
+    const std::string name = Said(*view.WidgetOf(kvora.CDsr), QAccessible::Name);
+    const forms::Color colour = kvora.CDsr.BackColor();
+    const std::string words = colour == 0x008000 ? "green, in operation"
+                              : colour == 0xFF8000 ? "orange, trace possible"
+                                                   : "red, none detectable";
+    EXPECT_EQ(name, "Special Relativity indicator: " + words) << std::hex << colour;
+    indicator.insert(name);
+
+    EXPECT_FALSE(checked(kvora.Command5));
+    QTest::mouseClick(view.WidgetOf(kvora.Command5), Qt::LeftButton);
+    ASSERT_FALSE(kvora.Ti.Enabled());
+    EXPECT_TRUE(checked(kvora.Command5)) << "paused";
+    QTest::mouseClick(view.WidgetOf(kvora.Command5), Qt::LeftButton);
+    EXPECT_FALSE(checked(kvora.Command5)) << "running again";
+  }
+  EXPECT_EQ(indicator.size(), 3u) << "each colour in its words";
+
+  // The bar through a whole orbit.
+  program.sim.Click(kvora.CDp(1));
+  std::set<std::string> quarters;
+  for (int step = 0; step < 400 && quarters.size() < 4; ++step) {
+    program.sim.Tick(kvora.Ti, 25);
+    program.AfterInput();
+    const std::string name = Said(*view.WidgetOf(kvora.LaQuart), QAccessible::Name);
+    EXPECT_EQ(name, "Orbit quarter: quarter " + std::to_string(int(program.sim.state.Quadrant)) + " of 4");
+    quarters.insert(name);
+  }
+  EXPECT_EQ(quarters.size(), 4u);
+}
+
 }  // namespace

@@ -121,8 +121,16 @@ constexpr NameSource kKvoraNames[] = {
 };
 // clang-format on
 
+constexpr SpokenLabel kSpoken[] = {
+    {.control = "LaChirp", .index = 0},
+    {.control = "LaChirp", .index = 1, .statusLine = true},
+    {.control = "LabTab", .lead = "Body editor open."},
+};
+
 }  // namespace
 
 std::span<const NameSource> KvoraNameSources() { return kKvoraNames; }
+
+std::span<const SpokenLabel> KvoraSpokenLabels() { return kSpoken; }
 
 }  // namespace designs

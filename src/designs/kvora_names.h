@@ -33,4 +33,17 @@ struct NameSource {
 // One row for each control of the main window that its own caption or text does not name.
 std::span<const NameSource> KvoraNameSources();
 
+// A label whose texts assistive tools speak as they come: each new text it shows, and
+// its text when it comes into view.
+struct SpokenLabel {
+  const char* control;
+  int index = -1;
+  bool statusLine = false;  // the window's status line: a status bar to tools
+  const char* lead = "";    // words said before its text
+};
+
+// The main window's status line (status and end-of-run messages), the scenario's
+// description, and the body editor's tip, which tells that the editor has opened.
+std::span<const SpokenLabel> KvoraSpokenLabels();
+
 }  // namespace designs

@@ -1,5 +1,7 @@
 #include "qt/form_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
@@ -9,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -17,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/announcer.h"
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
@@ -108,11 +112,29 @@ int Layer(Kind kind) {
   }
 }
 
+// A window to assistive tools (Qt takes a plain widget for a nameless filler), named
+// by its caption or, where it has none, by its name for tools.
+class WindowGroup : public QAccessibleWidget {
+ public:
+  explicit WindowGroup(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name && !widget()->windowTitle().isEmpty()) return widget()->windowTitle();
+    return QAccessibleWidget::text(type);
+  }
+};
+
+QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
+  auto* view = dynamic_cast<FormView*>(object);
+  return view != nullptr ? new WindowGroup(view) : nullptr;
+}
+
 }  // namespace
 
 FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface,
-                   std::span<const designs::NameSource> names)
+                   std::span<const designs::NameSource> names, std::span<const designs::SpokenLabel> spoken)
     : QWidget(nullptr), form_(form), look_(look) {
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(WindowAccessible), true);
+  setAccessibleName(look_.toolName);
   Qt::WindowFlags flags = Qt::Window;
   if (look_.frameless) {
     flags |= Qt::FramelessWindowHint;
@@ -125,7 +147,7 @@ FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* su
   if (!look_.icon.isNull()) setWindowIcon(look_.icon);
   setAutoFillBackground(true);
   SetColours(this, QPalette::WindowText, Qt::black, QPalette::Window, ToQColor(form_.BackColor));
-  Build(surface, names);
+  Build(surface, names, spoken);
 }
 
 FormView::~FormView() = default;
@@ -140,7 +162,8 @@ Control* FormView::ControlOf(const QObject* widget) const {
   return it != controlOf_.end() ? it->second : nullptr;
 }
 
-void FormView::Build(forms::Surface* surface, std::span<const designs::NameSource> names) {
+void FormView::Build(forms::Surface* surface, std::span<const designs::NameSource> names,
+                     std::span<const designs::SpokenLabel> spoken) {
   if (surface != nullptr) canvas_ = new Canvas(*surface, this);
   for (Control& control : form_.Controls()) {
     QWidget* parent = this;
@@ -158,12 +181,41 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
   }
   Stack();
   Name(names);
+  MarkSpoken(spoken);
   syncing_ = true;
   for (Control& control : form_.Controls()) Apply(control);
   relaidOut_ = rect();
   HideCovered();
   syncing_ = false;
   form_.TakeChanged();  // everything is shown as it stands now
+  toSay_.clear();
+}
+
+void FormView::MarkSpoken(std::span<const designs::SpokenLabel> spoken) {
+  for (const designs::SpokenLabel& row : spoken) {
+    Control& label = row.index >= 0 ? form_.Arr(row.control)(row.index) : form_.Ctl(row.control);
+    auto it = shown_.find(&label);
+    if (it == shown_.end() || label.kind() != Kind::Label) continue;
+    it->second.spoken = &row;
+    if (row.statusLine) static_cast<ModelLabel*>(it->second.widget)->ShowAsStatusLine();
+    if (announcer_ == nullptr) announcer_ = new Announcer(this);
+  }
+}
+
+void FormView::Say(Control& label) {
+  if (std::find(toSay_.begin(), toSay_.end(), &label) == toSay_.end()) toSay_.push_back(&label);
+}
+
+void FormView::SayAll() {
+  if (toSay_.empty() || announcer_ == nullptr || !isVisible()) return toSay_.clear();
+  QStringList parts;
+  for (Control* label : toSay_) {
+    const designs::SpokenLabel& row = *shown_.find(label)->second.spoken;
+    const QString text = (ToQString(row.lead) + ' ' + CaptionToQString(label->Caption())).simplified();
+    if (!text.isEmpty()) parts << text;
+  }
+  toSay_.clear();
+  if (!parts.isEmpty()) announcer_->Say(parts.join('\n'));
 }
 
 void FormView::Name(std::span<const designs::NameSource> names) {
@@ -464,6 +516,7 @@ void FormView::ApplyText(Control& control, Shown& shown) {
     if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
     ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
     ShowFont(label, shown.fit.For(control, text, *label));
+    if (shown.spoken != nullptr && label->text() != text) Say(control);
     label->ShowText(text);
     return;
   }
@@ -487,6 +540,8 @@ void FormView::ShowWaiting(Control& control) {
   const bool wasSyncing = std::exchange(syncing_, true);
   ApplyReadable(control, shown);
   syncing_ = wasSyncing;
+  // A spoken label that comes into view is said.
+  if (shown.spoken != nullptr) Say(control);
 }
 
 void FormView::Mirror(bool holdTexts) {
@@ -510,6 +565,7 @@ void FormView::Mirror(bool holdTexts) {
     ApplyWindow();
   }
   MirrorFocus();
+  SayAll();
   syncing_ = false;
 }
 
@@ -544,6 +600,11 @@ void FormView::ApplyWindow() {
   if (focusWidget() == nullptr) setFocus(Qt::OtherFocusReason);
   show();
   activateWindow();
+  // What the window says as it opens.
+  for (Control& control : form_.Controls()) {
+    auto it = shown_.find(&control);
+    if (it != shown_.end() && it->second.spoken != nullptr && it->second.widget->isVisible()) Say(control);
+  }
 }
 
 void FormView::HideCovered() {

@@ -23,6 +23,7 @@
 
 namespace qtview {
 
+class Announcer;
 class Canvas;
 class TypingLimit;
 
@@ -33,14 +34,16 @@ struct WindowLook {
   bool centred = false;    // centred on the screen each time it is shown
   QPoint position;         // top-left corner when not centred
   QIcon icon;              // empty: none of its own
+  QString toolName;        // its name to assistive tools, where it has no caption
 };
 
 class FormView : public QWidget {
  public:
   // A form with a drawing surface gets a canvas under all its controls. The names tell
-  // assistive tools what the controls are that their own caption or text does not name.
+  // assistive tools what the controls are that their own caption or text does not name;
+  // they speak the texts of the spoken labels as they come.
   FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface = nullptr,
-           std::span<const designs::NameSource> names = {});
+           std::span<const designs::NameSource> names = {}, std::span<const designs::SpokenLabel> spoken = {});
   ~FormView() override;
 
   forms::Form& Model() const { return form_; }
@@ -49,6 +52,8 @@ class FormView : public QWidget {
   // The control a widget shows; nullptr for anything else.
   forms::Control* ControlOf(const QObject* widget) const;
   Canvas* GetCanvas() const { return canvas_; }
+  // What says the spoken labels' texts to assistive tools; nullptr when there are none.
+  Announcer* GetAnnouncer() const { return announcer_; }
 
   // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
   // With holdTexts, labels and text boxes that changed are left as they show until the
@@ -98,10 +103,16 @@ class FormView : public QWidget {
     QString nameWords;
     std::string (*nameState)(const forms::Control&) = nullptr;
     std::vector<forms::Control*> namesOthers;
+    const designs::SpokenLabel* spoken = nullptr;
   };
 
-  void Build(forms::Surface* surface, std::span<const designs::NameSource> names);
+  void Build(forms::Surface* surface, std::span<const designs::NameSource> names,
+             std::span<const designs::SpokenLabel> spoken);
   void Name(std::span<const designs::NameSource> names);
+  void MarkSpoken(std::span<const designs::SpokenLabel> spoken);
+  // A spoken label's text is said at the end of the mirror, with any other that came.
+  void Say(forms::Control& label);
+  void SayAll();
   static void ShowName(Shown& shown);
   // Its caption changed: a control's name follows, once it shows.
   void Rename(Shown& named);
@@ -137,6 +148,8 @@ class FormView : public QWidget {
   std::unordered_map<const QObject*, forms::Control*> controlOf_;
   std::vector<forms::Control*> changed_;    // kept from frame to frame for its room
   std::vector<forms::Control*> heldTexts_;  // changed labels and text boxes not shown yet
+  Announcer* announcer_ = nullptr;
+  std::vector<forms::Control*> toSay_;  // spoken labels with a text to say
   std::function<void()> afterInput_;
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click

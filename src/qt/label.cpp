@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <utility>
 
 namespace qtview {
 
@@ -20,9 +19,26 @@ class PartAccessible : public QAccessibleWidget {
   }
 };
 
+// The status line: a status bar named by the message it shows.
+class StatusLineAccessible : public QAccessibleWidget {
+ public:
+  explicit StatusLineAccessible(ModelLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(type);
+  }
+};
+
 QAccessibleInterface* LabelAccessible(const QString&, QObject* object) {
   auto* label = dynamic_cast<ModelLabel*>(object);
-  return label != nullptr && std::as_const(*label).ReadWithAnother() ? new PartAccessible(label) : nullptr;
+  if (label == nullptr) return nullptr;
+  switch (label->ToolPart()) {
+    case ModelLabel::Part::Rest: return new PartAccessible(label);
+    case ModelLabel::Part::StatusLine: return new StatusLineAccessible(label);
+    case ModelLabel::Part::Own: break;
+  }
+  return nullptr;
 }
 
 }  // namespace

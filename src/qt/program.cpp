@@ -39,7 +39,10 @@ Program::Program(forms::Host& host, SteadyClock clock)
   kvoraLook.frameless = true;
   kvoraLook.position = QPoint(0, 0);
   kvoraLook.icon = PlanetIcon();
-  kvoraView_ = std::make_unique<FormView>(sim.kvora, kvoraLook, &sim.kvora.surface, designs::KvoraNameSources());
+  // The design gives it no caption, so no title bar; tools still need a name for it.
+  kvoraLook.toolName = kProgramName;
+  kvoraView_ = std::make_unique<FormView>(sim.kvora, kvoraLook, &sim.kvora.surface, designs::KvoraNameSources(),
+                                          designs::KvoraSpokenLabels());
 
   WindowLook tuvoLook;
   tuvoLook.client = QSize(445, 656);

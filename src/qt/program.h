@@ -14,6 +14,8 @@
 
 namespace qtview {
 
+inline constexpr char kProgramName[] = "Qeb";
+
 class Program {
  public:
   // The clock times the frames and what the timers deliver.

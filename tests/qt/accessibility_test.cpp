@@ -26,6 +26,7 @@
 #include "designs/tuvo_names.h"
 #include "forms/dispatcher.h"
 #include "on_screen.h"
+#include "qt/announcer.h"
 #include "qt/conversions.h"
 #include "qt/program.h"
 #include "sim/fake_host.h"
@@ -670,6 +671,74 @@ TEST(Accessibility, StateShownByColourIsToldToo) {
     quarters.insert(name);
   }
   EXPECT_EQ(quarters.size(), 4u);
+}
+
+// What happens is said: the main window is a window named by the program's name (its
+// design caption stays empty); the status line is a status bar; each new status message,
+// the loaded scenario's description, the body editor opening and the end of a run are
+// said once, as a notification that shows (what a screen reader speaks at once), and
+// nothing is said again while nothing new shows.
+TEST(Accessibility, WhatHappensIsSaidOnce) {
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+  program.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  program.Timers().StopAll();
+  EXPECT_EQ(Tool(view).role(), QAccessible::Window);
+  EXPECT_EQ(Said(view, QAccessible::Name), "Qeb");
+  EXPECT_EQ(view.windowTitle().toStdString(), "");
+  QWidget& status = *view.WidgetOf(kvora.LaChirp(1));
+  EXPECT_EQ(Tool(status).role(), QAccessible::StatusBar);
+  EXPECT_EQ(Said(status, QAccessible::Name), kvora.LaChirp(1).Caption());
+
+  qtview::Announcer& announcer = *view.GetAnnouncer();
+  EXPECT_EQ(Tool(announcer).role(), QAccessible::Notification);
+  int said = 0;
+  auto saidNow = [&]() -> std::string {
+    if (announcer.Count() == said) return "nothing";
+    said = announcer.Count();
+    return announcer.Said().toStdString();
+  };
+  EXPECT_EQ(saidNow(),
+            qtview::CaptionToQString(kvora.LaChirp(0).Caption()).simplified().toStdString() + "\n" + kvora.LaChirp(1).Caption())
+      << "as the window opens";
+
+  // The idle sweep says nothing.
+  program.sim.Tick(kvora.Tr, 100);
+  program.Frame();
+  EXPECT_EQ(saidNow(), "nothing");
+
+  QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
+  const std::string description = qtview::CaptionToQString(kvora.LaChirp(0).Caption()).simplified().toStdString();
+  EXPECT_EQ(saidNow(), description) << "the status line did not change";
+  for (int frame = 0; frame < 20; ++frame) {
+    program.sim.Tick(kvora.Ti, 10);
+    program.Frame();
+  }
+  EXPECT_EQ(saidNow(), "nothing") << "a run's read-outs are not said";
+
+  QTest::mouseClick(view.WidgetOf(kvora.Command5), Qt::LeftButton);  // the body editor opens
+  EXPECT_EQ(saidNow(), "Body editor open. " + qtview::ToQString(kvora.LabTab.Caption()).simplified().toStdString());
+  QTest::mouseClick(view.WidgetOf(kvora.Command5), Qt::LeftButton);
+  EXPECT_EQ(saidNow(), "nothing");
+
+  // A description the user clicked away is not said; the next load says it again.
+  QTest::mouseClick(view.WidgetOf(kvora.LaChirp(0)), Qt::LeftButton);
+  ASSERT_FALSE(kvora.LaChirp(0).Visible());
+  EXPECT_EQ(saidNow(), "nothing");
+  QTest::mouseClick(view.WidgetOf(kvora.CDp(31)), Qt::LeftButton);
+  EXPECT_EQ(saidNow(), qtview::CaptionToQString(kvora.LaChirp(0).Caption()).simplified().toStdString());
+
+  // The end of a run.
+  for (int steps = 0; steps < 1000000 && kvora.Ti.Enabled(); steps += 1000) program.sim.Tick(kvora.Ti, 1000);
+  ASSERT_FALSE(kvora.Ti.Enabled());
+  program.Frame();
+  EXPECT_EQ(saidNow(), qtview::CaptionToQString(kvora.LaChirp(1).Caption()).simplified().toStdString());
+  EXPECT_NE(announcer.Said().indexOf("Scenario Ends"), -1) << announcer.Said().toStdString();
+  program.Frame();
+  EXPECT_EQ(saidNow(), "nothing");
 }
 
 }  // namespace

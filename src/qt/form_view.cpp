@@ -29,6 +29,7 @@
 #include "qt/label.h"
 #include "qt/picture_images.h"
 #include "qt/text_box.h"
+#include "qt/tools_told.h"
 
 namespace qtview {
 
@@ -663,6 +664,17 @@ void FormView::OnFocusIn(Control& control) {
     return;
   }
   Deliver(control, [&] { form_.Events().Focus(control); });
+  // A handler that moved the focus on (the PC rate box taking it back) did so inside
+  // Qt's own focus change, which tells assistive tools of this control after it: they
+  // hear of the focus as it stands once Qt is done.
+  if (QApplication::focusWidget() != WidgetOf(control)) QTimer::singleShot(0, this, [] { TellFocus(); });
+}
+
+void FormView::TellFocus() {
+  if (QWidget* focused = QApplication::focusWidget()) {
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    TellTools(focus);
+  }
 }
 
 void FormView::AdoptQtFocus() {

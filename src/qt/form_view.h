@@ -140,6 +140,7 @@ class FormView : public QWidget {
   void Deliver(forms::Control& control, F&& event);
   void OnFocusIn(forms::Control& control);
   void AdoptQtFocus();
+  static void TellFocus();
 
   forms::Form& form_;
   WindowLook look_;

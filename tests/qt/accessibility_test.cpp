@@ -29,6 +29,7 @@
 #include "qt/announcer.h"
 #include "qt/conversions.h"
 #include "qt/program.h"
+#include "qt/tools_told.h"
 #include "sim/fake_host.h"
 #include "window_states.h"
 
@@ -739,6 +740,55 @@ TEST(Accessibility, WhatHappensIsSaidOnce) {
   EXPECT_NE(announcer.Said().indexOf("Scenario Ends"), -1) << announcer.Said().toStdString();
   program.Frame();
   EXPECT_EQ(saidNow(), "nothing");
+}
+
+// A handler that moves the focus does so inside Qt's own focus change, after which Qt
+// tells assistive tools of the control it chose: the program then tells them of the one
+// that has the focus. Typing "abc" into "PC Rate" and pressing Tab keeps the focus in
+// the box; a Tab the program leaves alone, and "Pause" opening the body editor, are told
+// by Qt alone.
+TEST(Accessibility, AFocusAHandlerMovesIsToldToo) {
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+  program.Start();
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  program.Timers().StopAll();
+  std::vector<QObject*> told;
+  qtview::WatchToldTools([&](QAccessibleEvent& event) {
+    if (event.type() == QAccessible::Focus) told.push_back(event.object());
+  });
+  auto* rate = static_cast<QLineEdit*>(view.WidgetOf(kvora.TXt));
+  auto tabFrom = [&](const char* typed) {
+    rate->setFocus(Qt::MouseFocusReason);
+    rate->selectAll();
+    QTest::keyClicks(rate, typed);
+    QTest::keyClick(rate, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  };
+
+  tabFrom("abc");
+  EXPECT_EQ(QApplication::focusWidget(), rate) << "the program took the focus back";
+  EXPECT_EQ(told, std::vector<QObject*>{rate});
+
+  told.clear();
+  tabFrom("15");
+  EXPECT_NE(QApplication::focusWidget(), rate);
+  EXPECT_TRUE(told.empty());
+
+  program.sim.Click(kvora.CDp(13));
+  program.AfterInput();
+  QWidget* pause = view.WidgetOf(kvora.Command5);
+  pause->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(pause, Qt::Key_Space);
+  QCoreApplication::processEvents();
+  // The body editor opens and leaves the focus on "Pause", where Qt put it.
+  ASSERT_FALSE(kvora.Ti.Enabled());
+  EXPECT_EQ(QApplication::focusWidget(), pause);
+  EXPECT_TRUE(told.empty());
+  qtview::WatchToldTools({});
 }
 
 }  // namespace

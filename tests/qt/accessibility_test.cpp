@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -29,6 +31,7 @@
 #include "qt/announcer.h"
 #include "qt/conversions.h"
 #include "qt/program.h"
+#include "qt/qt_host.h"
 #include "qt/tools_told.h"
 #include "sim/fake_host.h"
 #include "window_states.h"
@@ -789,6 +792,25 @@ TEST(Accessibility, AFocusAHandlerMovesIsToldToo) {
   EXPECT_EQ(QApplication::focusWidget(), pause);
   EXPECT_TRUE(told.empty());
   qtview::WatchToldTools({});
+}
+
+// A message box's lines reach assistive tools as lines: the model breaks them with a
+// carriage return, alone or before a line feed, as in the "Verify Einstein:" box.
+TEST(Accessibility, AMessageBoxKeepsItsLines) {
+  qtview::QtHost host;
+  std::string read;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    for (QLabel* label : box->findChildren<QLabel*>())
+      if (label->text() == box->text()) read = Said(*label, QAccessible::Name);
+    box->accept();
+  });
+  look.start(0);
+  host.MsgBox("0.0001=old VELOCITY\r0.0002=amount added\r\n0.0003=new total\r", forms::MsgIcon::None, "Verify");
+  look.stop();
+  EXPECT_EQ(read, "0.0001=old VELOCITY\n0.0002=amount added\n0.0003=new total\n");
 }
 
 }  // namespace

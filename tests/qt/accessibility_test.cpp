@@ -1,9 +1,12 @@
 // Assistive tools: what a screen reader hears of the real window is what a sighted user
 // sees. Captions and read-outs are read; option buttons are radio buttons with the
-// model's selection; every box and every control without a caption of its own carries
-// the name a sighted user reads for it, and its tooltip as its description; frames are
-// groups named by their captions; a covered control is not reported as showing; and
-// while a run goes on, a listening tool hears of the changing texts once a second.
+// model's selection, and Tab lands on the selected one; every box and every control
+// without a caption of its own carries one clear name, and its tooltip as its
+// description; frames are groups named by their captions; a locked box is read-only; a
+// covered or hidden control tells nothing; state shown by colour is told in words and
+// states; what happens is said once; a focus a handler moves is told; message boxes keep
+// their lines; and while a run goes on, a listening tool hears of the changing texts
+// once a second.
 #include <gtest/gtest.h>
 
 #include <QAccessible>

@@ -136,6 +136,10 @@ FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* su
     : QWidget(nullptr), form_(form), look_(look) {
   [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(WindowAccessible), true);
   setAccessibleName(look_.toolName);
+  constexpr int kSayAfterMs = 500;
+  sayLater_.setSingleShot(true);
+  sayLater_.setInterval(kSayAfterMs);
+  QObject::connect(&sayLater_, &QTimer::timeout, this, [this] { SayWaiting(); });
   Qt::WindowFlags flags = Qt::Window;
   if (look_.frameless) {
     flags |= Qt::FramelessWindowHint;
@@ -205,9 +209,11 @@ void FormView::MarkSpoken(std::span<const designs::SpokenLabel> spoken) {
 
 void FormView::Say(Control& label) {
   if (std::find(toSay_.begin(), toSay_.end(), &label) == toSay_.end()) toSay_.push_back(&label);
+  sayLater_.start();
 }
 
-void FormView::SayAll() {
+void FormView::SayWaiting() {
+  sayLater_.stop();
   if (toSay_.empty() || announcer_ == nullptr || !isVisible()) return toSay_.clear();
   QStringList parts;
   for (Control* label : toSay_) {
@@ -566,13 +572,15 @@ void FormView::Mirror(bool holdTexts) {
     ApplyWindow();
   }
   MirrorFocus();
-  SayAll();
   syncing_ = false;
 }
 
 void FormView::ShowChosen(const Control& button, bool chosen) {
   auto* widget = dynamic_cast<ColouredButton*>(WidgetOf(button));
-  if (widget != nullptr && widget->isVisibleTo(this)) widget->ShowChosen(chosen);
+  if (widget == nullptr) return;
+  // Checkable from the first call on, shown or not: a tool that has seen its role keeps it.
+  if (!widget->isCheckable()) widget->setCheckable(true);
+  if (widget->isVisibleTo(this)) widget->ShowChosen(chosen);
 }
 
 void FormView::ApplyWindow() {

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRegion>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <span>
@@ -54,6 +55,10 @@ class FormView : public QWidget {
   Canvas* GetCanvas() const { return canvas_; }
   // What says the spoken labels' texts to assistive tools; nullptr when there are none.
   Announcer* GetAnnouncer() const { return announcer_; }
+  // Says the spoken labels' new texts now. A screen reader (Orca) drops a notification
+  // that comes among a burst of changes, as a scenario's load or a run's end makes, so
+  // they are said half a second after the last one came, or when this is called.
+  void SayWaiting();
 
   // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
   // With holdTexts, labels and text boxes that changed are left as they show until the
@@ -61,7 +66,8 @@ class FormView : public QWidget {
   void Mirror(bool holdTexts = false);
 
   // Tells assistive tools that a button is in the state its colour shows (checked), or
-  // not; while the button does not show, that waits until it shows.
+  // not; while the button does not show, that waits until it shows. Called first before
+  // tools ask: the button becomes checkable, a check box to them.
   void ShowChosen(const forms::Control& button, bool chosen);
 
   // Runs after every user event the view delivers; by default the view mirrors itself.
@@ -110,9 +116,9 @@ class FormView : public QWidget {
              std::span<const designs::SpokenLabel> spoken);
   void Name(std::span<const designs::NameSource> names);
   void MarkSpoken(std::span<const designs::SpokenLabel> spoken);
-  // A spoken label's text is said at the end of the mirror, with any other that came.
+  // A spoken label's text is said with any other that came, once the changes around it
+  // are over (SayWaiting).
   void Say(forms::Control& label);
-  void SayAll();
   static void ShowName(Shown& shown);
   // Its caption changed: a control's name follows, once it shows.
   void Rename(Shown& named);
@@ -151,6 +157,7 @@ class FormView : public QWidget {
   std::vector<forms::Control*> heldTexts_;  // changed labels and text boxes not shown yet
   Announcer* announcer_ = nullptr;
   std::vector<forms::Control*> toSay_;  // spoken labels with a text to say
+  QTimer sayLater_;
   std::function<void()> afterInput_;
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click

@@ -66,6 +66,7 @@ Program::Program(forms::Host& host, SteadyClock clock)
   frameClock_.setTimerType(Qt::PreciseTimer);
   frameClock_.setInterval(kFrameMs);
   QObject::connect(&frameClock_, &QTimer::timeout, [this] { Frame(); });
+  ShowChoices();
 }
 
 Program::~Program() {

@@ -636,6 +636,9 @@ TEST(Accessibility, StateShownByColourIsToldToo) {
       if (view.WidgetOf(*button)->isVisible() && checked(*button)) list += NameOf(*button) + " ";
     return list;
   };
+  // Check boxes to tools from the start, "Pause" still hidden: a tool keeps the role it saw.
+  EXPECT_EQ(Tool(*view.WidgetOf(kvora.Command5)).role(), QAccessible::CheckBox);
+  EXPECT_EQ(Tool(*view.WidgetOf(kvora.CDp(1))).role(), QAccessible::CheckBox);
   // The idle sweep lights the buttons one by one; none is chosen.
   program.sim.Tick(kvora.Tr, 40);
   program.AfterInput();
@@ -684,7 +687,8 @@ TEST(Accessibility, StateShownByColourIsToldToo) {
 // design caption stays empty); the status line is a status bar; each new status message,
 // the loaded scenario's description, the body editor opening and the end of a run are
 // said once, as a notification that shows (what a screen reader speaks at once), and
-// nothing is said again while nothing new shows.
+// nothing is said again while nothing new shows. (A screen reader drops a notification
+// that comes in a burst of changes: it is said once the burst is over.)
 TEST(Accessibility, WhatHappensIsSaidOnce) {
   testing_support::FakeHost host;
   qtview::Program program{host};
@@ -704,6 +708,7 @@ TEST(Accessibility, WhatHappensIsSaidOnce) {
   EXPECT_EQ(Tool(announcer).role(), QAccessible::Notification);
   int said = 0;
   auto saidNow = [&]() -> std::string {
+    view.SayWaiting();  // rather than half a second later
     if (announcer.Count() == said) return "nothing";
     said = announcer.Count();
     return announcer.Said().toStdString();

@@ -136,7 +136,7 @@ FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* su
     : QWidget(nullptr), form_(form), look_(look) {
   [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(WindowAccessible), true);
   setAccessibleName(look_.toolName);
-  constexpr int kSayAfterMs = 1000;
+  constexpr int kSayAfterMs = 500;
   sayLater_.setSingleShot(true);
   sayLater_.setInterval(kSayAfterMs);
   QObject::connect(&sayLater_, &QTimer::timeout, this, [this] { SayWaiting(); });

@@ -57,7 +57,8 @@ class FormView : public QWidget {
   Announcer* GetAnnouncer() const { return announcer_; }
   // Says the spoken labels' new texts now. A screen reader (Orca) drops a notification
   // that comes among a burst of changes, as a scenario's load or a run's end makes, so
-  // they are said a second after the last one came, or when this is called.
+  // they are said half a second after the last one came (between the texts a run shows
+  // once a second while a tool listens), or when this is called.
   void SayWaiting();
 
   // Brings the widgets, the canvas, the window's visibility and the focus up to the model.

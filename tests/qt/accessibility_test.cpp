@@ -708,7 +708,7 @@ TEST(Accessibility, WhatHappensIsSaidOnce) {
   EXPECT_EQ(Tool(announcer).role(), QAccessible::Notification);
   int said = 0;
   auto saidNow = [&]() -> std::string {
-    view.SayWaiting();  // rather than a second later
+    view.SayWaiting();  // rather than half a second later
     if (announcer.Count() == said) return "nothing";
     said = announcer.Count();
     return announcer.Said().toStdString();

@@ -68,23 +68,31 @@ std::string FolderWords(LogWrite fault) {
   }
 }
 
-// Why no record could be written, for the status line.
-std::string FaultNews(LogWrite fault, const std::string& path, int error) {
-  const std::string news = "Drift log could not be written: ";
+// Why no record could be written, in words that need no path.
+std::string CauseWords(LogWrite fault, int error) {
   switch (fault) {
-    case LogWrite::NoFolder: return news + "the program's folder was not found.";
-    case LogWrite::FolderGone:
-    case LogWrite::FolderMoved: return news + path + ": " + FolderWords(fault) + ".";
-    case LogWrite::FolderReadOnly: return news + path + ": the folder is read-only.";
-    case LogWrite::NoPermission: return news + path + ": no permission to write in the folder.";
-    case LogWrite::DiskFull: return news + path + ": the disk is full.";
-    case LogWrite::NotAPlainFile: return news + path + " is not a plain file; it was left untouched.";
-    case LogWrite::ReadOnly: return news + path + " is read-only; it was left untouched.";
-    case LogWrite::HeldElsewhere: return news + path + " belongs to another running copy of the program.";
-    case LogWrite::Unwritable: return news + path + ": " + SystemWords(error) + ".";
+    case LogWrite::NoFolder: return "the program's folder was not found";
+    case LogWrite::FolderGone: return FolderWords(fault);
+    case LogWrite::FolderMoved: return "the program's folder was moved away";
+    case LogWrite::FolderReadOnly: return "the folder is read-only";
+    case LogWrite::NoPermission: return "no permission to write in the folder";
+    case LogWrite::DiskFull: return "the disk is full";
+    case LogWrite::NotAPlainFile: return "it is not a plain file; it was left untouched";
+    case LogWrite::ReadOnly: return "it is read-only; it was left untouched";
+    case LogWrite::HeldElsewhere: return "it belongs to another running copy of the program";
+    case LogWrite::Unwritable: return SystemWords(error);
     case LogWrite::Written: break;
   }
-  return news + path + ".";
+  return "";
+}
+
+// Why no record could be written, for the status line: the cause first, so that a long
+// path cannot push it out of the status line's few lines, then the file on a line of
+// its own (whole, as the "File" box's tooltip has it too).
+std::string FaultNews(LogWrite fault, const std::string& path, int error) {
+  std::string news = "Drift log could not be written: " + CauseWords(fault, error) + ".";
+  if (fault != LogWrite::NoFolder) news += "\rFile: " + path;
+  return news;
 }
 
 // Where the log is, for the "File" box's tooltip.
@@ -220,7 +228,8 @@ void Engine::MarkDriftLogFile() {
   if (placed && !driftLogGaps_.Empty())
     tip += "; " + driftLogGaps_.Words() + (driftLogGaps_.Several() ? " are" : " is") + " missing from it.";
   box.SetToolTipText(tip);
-  const bool marked = !placed || !driftLogGaps_.Empty();
+  // Also while the folder held is away, as it may be before the first record.
+  const bool marked = !placed || !driftLogGaps_.Empty() || !folderWords.empty();
   if (marked == fileMarked_) return;
   if (marked) {
     fileRestFore_ = box.ForeColor();

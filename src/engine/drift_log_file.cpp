@@ -7,77 +7,28 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <string_view>
 #include <utility>
+
+#include "forms/descriptor.h"
 
 namespace engine {
 namespace {
 
+using forms::Descriptor;
+
 class Disk final : public ByteSink {
  public:
-  int Put(int file, std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t put = ::write(file, bytes.data(), bytes.size());
-      if (put < 0 && errno == EINTR) continue;
-      if (put < 0) return errno;
-      // A file that takes nothing more has no room for it.
-      if (put == 0) return ENOSPC;
-      bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return 0;
-  }
-};
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() { Close(); }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    if (this != &other) {
-      Close();
-      fd_ = other.Release();
-    }
-    return *this;
-  }
-  int get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-  // A close that fails may have lost bytes the file system still held.
-  bool Close() { return fd_ < 0 || ::close(Release()) == 0; }
-
- private:
-  int fd_;
+  int Put(int file, std::string_view bytes) override { return forms::WriteAll(file, bytes); }
 };
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-constexpr std::string_view kFreshLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr std::size_t kFreshLength = 8;
-
-// A random name beside the log's that nobody can know beforehand: the log's name, a
-// point and eight letters or digits.
-std::string RandomFreshName(const std::string& name) {
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> pick(0, kFreshLetters.size() - 1);
-  std::string fresh = name + ".";
-  for (std::size_t i = 0; i < kFreshLength; ++i) fresh.push_back(kFreshLetters[pick(random)]);
-  return fresh;
-}
-
-// Whether an entry of the folder is named as RandomFreshName names the fresh copies
-// of the log called `name`.
-bool NamedAsAFreshCopy(std::string_view entry, std::string_view name) {
-  if (entry.size() != name.size() + 1 + kFreshLength || !entry.starts_with(name) || entry[name.size()] != '.')
-    return false;
-  return entry.substr(name.size() + 1).find_first_not_of(kFreshLetters) == std::string_view::npos;
-}
-
-// Removes the fresh copies of the log that writers killed before moving them over it
-// left behind: plain files with that one name, named as this writer names them. Only
-// a writer that holds the folder's lock makes fresh copies, so once the lock is taken
-// every such copy is stale. Links, folders and files with other names stay.
+// Removes the fresh files of the log that writers killed before moving them over it
+// left behind: plain files of this user's with that one name, named with the mark no
+// person gives a file. Only a writer that holds the folder's lock makes fresh files,
+// so once the lock is taken every such file is stale. Links, folders, files with other
+// names or of other users, and every name without the mark stay.
 void RemoveStaleCopies(int folder, const std::string& name) {
   // Read through a descriptor of its own: closing the listing closes it.
   const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -87,10 +38,12 @@ void RemoveStaleCopies(int folder, const std::string& name) {
     ::close(listed);
     return;
   }
+  const uid_t user = ::geteuid();
   while (const dirent* entry = ::readdir(entries)) {
-    if (!NamedAsAFreshCopy(entry->d_name, name)) continue;
+    if (!forms::IsMarkedFreshName(entry->d_name, name)) continue;
     struct stat st {};
-    if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
+    if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_nlink == 1 && st.st_uid == user)
       ::unlinkat(folder, entry->d_name, 0);
   }
   ::closedir(entries);
@@ -111,6 +64,22 @@ Found LookAt(int folder, const std::string& name) {
   return Found::PlainFile;
 }
 
+// The folder part of an absolute log path and the log's name; false for a path that
+// names no folder. Only an absolute path says where to write: a bare name would land
+// wherever the program happens to be started from.
+bool SplitLogPath(const std::string& path, std::string& place, std::string& name) {
+  const std::size_t slash = path.rfind('/');
+  if (path.empty() || path[0] != '/' || slash + 1 == path.size()) return false;
+  place = slash == 0 ? "/" : path.substr(0, slash);
+  name = path.substr(slash + 1);
+  return true;
+}
+
+// The folder at its path now, a link followed.
+int OpenFolder(const std::string& place) {
+  return ::open(place.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+}
+
 // Removes the name only while it still names the file just written.
 void RemoveOwn(int folder, const std::string& name, int file) {
   struct stat own {};
@@ -120,8 +89,6 @@ void RemoveOwn(int folder, const std::string& name, int file) {
     ::unlinkat(folder, name.c_str(), 0);
   }
 }
-
-constexpr int kFreshNameTries = 100;
 
 }  // namespace
 
@@ -136,9 +103,8 @@ struct DriftLogFile::Folder {
   std::string name;
 };
 
-DriftLogFile::DriftLogFile() : DriftLogFile(RandomFreshName) {}
-
-DriftLogFile::DriftLogFile(FreshNames freshNames) : freshNames_(std::move(freshNames)) {}
+DriftLogFile::DriftLogFile(forms::FreshFile::Names freshNames, forms::FreshFile::Start freshStart)
+    : freshNames_(std::move(freshNames)), freshStart_(freshStart) {}
 
 DriftLogFile::~DriftLogFile() { LetGo(); }
 
@@ -146,6 +112,7 @@ void DriftLogFile::LetGo() {
   if (heldFolder_ >= 0) ::close(heldFolder_);  // and with it the lock
   heldFolder_ = -1;
   heldPlace_.clear();
+  holdError_ = 0;
   locked_ = false;
 }
 
@@ -169,36 +136,37 @@ LogWrite DriftLogFile::Refused(int error, int folder) {
   }
 }
 
-// Opens the folder of the path, or checks that the folder held is still there, makes
-// sure this writer holds its lock, and looks at what is at the log's name; Written when
-// the write may go on.
-LogWrite DriftLogFile::Enter(const std::string& path, Folder& folder) {
-  const std::size_t slash = path.rfind('/');
-  // Only an absolute path says where to write; a bare name would land wherever the
-  // program happens to be started from.
-  if (path.empty() || path[0] != '/' || slash + 1 == path.size()) return LogWrite::NoFolder;
-  folder.name = path.substr(slash + 1);
-  const std::string place = slash == 0 ? "/" : path.substr(0, slash);
-  if (heldFolder_ >= 0 && place != heldPlace_) LetGo();  // a log at another path starts afresh
+LogWrite DriftLogFile::Hold(const std::string& path) {
+  LetGo();
+  std::string name;
+  if (!SplitLogPath(path, heldPlace_, name)) return LogWrite::NoFolder;
+  heldFolder_ = OpenFolder(heldPlace_);
+  if (heldFolder_ >= 0) return LogWrite::Written;
+  holdError_ = errno;
+  return Refused(holdError_, -1);
+}
 
-  // What is at the folder's path now, a link followed: wherever it leads must be the
-  // folder held.
-  Descriptor atPlace(::open(place.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+// Checks that the folder held is still at its path, makes sure this writer holds its
+// lock, and looks at what is at the log's name; Written when the write may go on.
+LogWrite DriftLogFile::Enter(const std::string& path, Folder& folder) {
+  std::string place;
+  if (!SplitLogPath(path, place, folder.name)) return LogWrite::NoFolder;
+  if (place != heldPlace_) Hold(path);  // a log at another path starts afresh
+  // A folder that could not be opened when it was found is never looked for again:
+  // whatever comes to its path later is another one.
+  if (heldFolder_ < 0) return Refused(holdError_, -1);
+
+  // Wherever its path leads now must be the folder held.
+  const Descriptor atPlace(OpenFolder(place));
   const int openError = errno;
-  if (heldFolder_ < 0) {
-    if (atPlace.get() < 0) return Refused(openError, -1);
-    heldFolder_ = atPlace.Release();
-    heldPlace_ = place;
-  } else {
-    struct stat held {};
-    struct stat there {};
-    if (::fstat(heldFolder_, &held) != 0) return Refused(errno, -1);
-    const bool nothingThere = atPlace.get() < 0 && (openError == ENOENT || openError == ENOTDIR);
-    if (atPlace.get() < 0 && !nothingThere) return Refused(openError, -1);
-    if (nothingThere || ::fstat(atPlace.get(), &there) != 0 || !SameFile(held, there)) {
-      // A removed folder keeps no name at all.
-      return held.st_nlink == 0 ? LogWrite::FolderGone : LogWrite::FolderMoved;
-    }
+  struct stat held {};
+  struct stat there {};
+  if (::fstat(heldFolder_, &held) != 0) return Refused(errno, -1);
+  const bool nothingThere = atPlace.get() < 0 && (openError == ENOENT || openError == ENOTDIR);
+  if (atPlace.get() < 0 && !nothingThere) return Refused(openError, -1);
+  if (nothingThere || ::fstat(atPlace.get(), &there) != 0 || !SameFile(held, there)) {
+    // A removed folder keeps no name at all.
+    return held.st_nlink == 0 ? LogWrite::FolderGone : LogWrite::FolderMoved;
   }
   if (!locked_) {
     if (::flock(heldFolder_, LOCK_EX | LOCK_NB) == 0) {
@@ -226,33 +194,12 @@ LogWrite DriftLogFile::Replace(const std::string& path, std::string_view text, B
   Folder folder;
   if (const LogWrite entered = Enter(path, folder); entered != LogWrite::Written) return entered;
 
-  // A fresh name each time: whatever is already there, a planted link included, is
-  // passed over and never opened.
-  std::string fresh;
-  Descriptor file;
-  for (int i = 0; i < kFreshNameTries && file.get() < 0; ++i) {
-    fresh = freshNames_(folder.name);
-    file = Descriptor(::openat(folder.fd, fresh.c_str(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
-    if (file.get() < 0 && errno != EEXIST) return Refused(errno, folder.fd);
-  }
-  if (file.get() < 0) return Refused(EEXIST, folder.fd);
-
-  if (const int error = sink.Put(file.get(), text); error != 0) {
-    RemoveOwn(folder.fd, fresh, file.get());
-    return Refused(error, folder.fd);
-  }
-  if (!file.Close()) {
-    const int error = errno;
-    ::unlinkat(folder.fd, fresh.c_str(), 0);
-    return Refused(error, folder.fd);
-  }
-  // Moving a file over a link replaces the link, never what it points to.
-  if (::renameat(folder.fd, fresh.c_str(), folder.fd, folder.name.c_str()) != 0) {
-    const int error = errno;
-    ::unlinkat(folder.fd, fresh.c_str(), 0);
-    return error == EISDIR || error == ENOTEMPTY || error == EEXIST ? LogWrite::NotAPlainFile
-                                                                    : Refused(error, folder.fd);
+  forms::FreshFile fresh(folder.fd, folder.name, freshNames_, freshStart_);
+  if (const int error = fresh.Create(); error != 0) return Refused(error, folder.fd);
+  if (const int error = sink.Put(fresh.fd(), text); error != 0) return Refused(error, folder.fd);
+  if (const int error = fresh.MoveOverName(); error != 0) {
+    // A folder took the log's name since it was looked at.
+    return error == EISDIR ? LogWrite::NotAPlainFile : Refused(error, folder.fd);
   }
   return LogWrite::Written;
 }

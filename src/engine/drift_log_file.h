@@ -6,20 +6,23 @@
 //
 // What is at the log's name is looked at without following links and opened without
 // waiting: a link (dangling or not), a FIFO, a folder, a device, a file with other
-// names, or a read-only file is left as it is and the write is refused. The fresh copy
-// that replaces the log is created under a new random name that must not exist yet.
+// names, or a read-only file is left as it is and the write is refused. A new log is
+// written to a fresh file (forms/fresh_file.h) and moved over the old one once whole.
 //
-// The folder is held, not its path: the first write opens the folder and keeps it
-// open, and every later write goes into that folder or nowhere. Once it is no longer
-// at its path (renamed, removed, a link or another folder put in its place), nothing
-// is written until it is back there: what is at its old path is never written into.
+// The folder is held, not its path: it is opened when the program finds it at
+// start-up (Hold), and every write goes into that folder or nowhere. Once it is no
+// longer at its path (renamed, removed, a link or another folder put in its place),
+// nothing is written until it is back there: what is at its old path is never written
+// into, before the first record as after it.
 // One writer per folder: a writer takes an advisory lock on the folder and holds it
 // for its life, so a second copy of the program does not write into the log of a
-// running one. On taking the lock it removes the fresh copies that writers killed
-// before they could move them over the log left behind.
-#include <functional>
+// running one. On taking the lock it removes the fresh files that writers killed
+// before they could move them over the log left behind: only plain files of this
+// user's, with one name, named with the program's mark.
 #include <string>
 #include <string_view>
+
+#include "forms/fresh_file.h"
 
 namespace engine {
 
@@ -51,14 +54,17 @@ enum class LogWrite {
 
 class DriftLogFile {
  public:
-  // Names for the fresh copy of a log called `name`; random unless a test chooses.
-  using FreshNames = std::function<std::string(const std::string& name)>;
-
-  DriftLogFile();
-  explicit DriftLogFile(FreshNames freshNames);
+  // Tests choose the names of the fresh files, and whether they start with a name.
+  explicit DriftLogFile(forms::FreshFile::Names freshNames = forms::MarkedFreshName,
+                        forms::FreshFile::Start freshStart = forms::FreshFile::Start::Unnamed);
   ~DriftLogFile();
   DriftLogFile(const DriftLogFile&) = delete;
   DriftLogFile& operator=(const DriftLogFile&) = delete;
+
+  // Opens the folder of the log at the absolute path and holds it: Written, or why no
+  // log can be written there. A write to a log at another path holds that one's folder
+  // from then on.
+  LogWrite Hold(const std::string& path);
 
   // Makes the text the whole content of the file at the absolute path. The text is
   // written to a fresh file beside it and moved over it only once whole, so on
@@ -79,9 +85,11 @@ class DriftLogFile {
   // The cause of a refusal the system gave as an error number; in the folder, when open.
   LogWrite Refused(int error, int folder);
 
-  FreshNames freshNames_;
-  int heldFolder_ = -1;    // the folder of the logs this writer writes, as first found
+  forms::FreshFile::Names freshNames_;
+  forms::FreshFile::Start freshStart_;
+  int heldFolder_ = -1;    // the folder of the logs this writer writes, as found
   std::string heldPlace_;  // the path it was found at
+  int holdError_ = 0;      // why it could not be opened there, when it could not
   bool locked_ = false;    // whether this writer holds the folder's lock
   int lastError_ = 0;
 };

@@ -17,6 +17,22 @@ constexpr int kSlowestMs = 65535;
 std::string Ms(double ms) { return forms::NumText(ms) + " ms"; }
 // What a notice of a rate the timer runs as asked gives way to.
 std::string StepsApart(int interval) { return "The steps run " + Ms(interval) + " apart."; }
+
+// Why a rate does not run as asked; empty when it does.
+std::string Reason(std::optional<double> ms, const TimerRate& rate) {
+  switch (rate.kind) {
+    case TimerRate::Kind::AsAsked:
+    case TimerRate::Kind::NoNumber: return "";
+    case TimerRate::Kind::Rounded: return "PC rate " + Ms(*ms) + " is rounded to the step timer's whole milliseconds";
+    case TimerRate::Kind::BelowRange: return "PC rate " + Ms(*ms) + " is under the step timer's fastest";
+    case TimerRate::Kind::PastRange: return "PC rate " + Ms(*ms) + " is over the step timer's slowest";
+  }
+  return "";
+}
+
+std::string NoNumberNotice(int interval) {
+  return "The PC rate held no number of milliseconds: the steps stay " + Ms(interval) + " apart.";
+}
 }  // namespace
 
 TimerRate TimerIntervalFromRate(std::optional<double> ms, int previous) {
@@ -29,19 +45,17 @@ TimerRate TimerIntervalFromRate(std::optional<double> ms, int previous) {
 }
 
 std::string PcRateNotice(std::optional<double> ms, const TimerRate& rate) {
-  const std::string inForce = Ms(rate.interval);
-  switch (rate.kind) {
-    case TimerRate::Kind::AsAsked: return "";
-    case TimerRate::Kind::Rounded:
-      return "PC rate " + Ms(*ms) + " runs as " + inForce + ": the step timer counts whole milliseconds.";
-    case TimerRate::Kind::NoNumber:
-      return "The PC rate held no number of milliseconds: the steps stay " + inForce + " apart.";
-    case TimerRate::Kind::BelowRange:
-      return "PC rate " + Ms(*ms) + " is under the step timer's fastest: the steps run " + inForce + " apart.";
-    case TimerRate::Kind::PastRange:
-      return "PC rate " + Ms(*ms) + " is over the step timer's slowest: the steps run " + inForce + " apart.";
-  }
-  return "";
+  if (rate.kind == TimerRate::Kind::AsAsked) return "";
+  if (rate.kind == TimerRate::Kind::NoNumber) return NoNumberNotice(rate.interval);
+  return Reason(ms, rate) + ": the steps run " + Ms(rate.interval) + " apart.";
+}
+
+std::string PcRateWaitingNotice(std::optional<double> ms, const TimerRate& next, int inForce) {
+  if (next.kind == TimerRate::Kind::NoNumber) return NoNumberNotice(inForce);
+  if (next.interval == inForce) return PcRateNotice(ms, next);
+  const std::string until = "until then the steps run " + Ms(inForce) + " apart.";
+  if (next.kind == TimerRate::Kind::AsAsked) return "PC rate " + Ms(*ms) + " applies from the next scenario on; " + until;
+  return Reason(ms, next) + ": from the next scenario on the steps run " + Ms(next.interval) + " apart; " + until;
 }
 
 // The PC rate's options with a rate of their own, in the order leaving the box tests
@@ -99,21 +113,20 @@ void Engine::SetStepRate(std::optional<double> ms) {
 
 // The box was left with its option already selected, so nothing applied its text: the
 // timer keeps its interval until the next run start reads the box (a preset would
-// replace the text). The status line says what the text will do, if anything.
+// replace the text). The status line says what the text will do: always for a text
+// that does not run as typed, and for one that does when it changes the interval or
+// an earlier notice is still shown.
 void Engine::TellRateWaiting() {
   const int inForce = f_.Ti.Interval();
   const std::optional<double> ms = forms::LeadingNumber(f_.TXt.Text());  // as run start reads it
   const TimerRate next = TimerIntervalFromRate(ms, inForce);
-  if (next.kind == TimerRate::Kind::NoNumber) {
-    TellRate(PcRateNotice(ms, next), true);
-  } else if (next.interval != inForce) {
-    TellRate("PC rate " + Ms(*ms) + " applies from the next scenario on; until then the steps run " + Ms(inForce) +
-                 " apart.",
-             false);
-  } else if (RateNoticeShown()) {
-    const std::string notice = PcRateNotice(ms, next);
-    TellRate(notice.empty() ? StepsApart(inForce) : notice, false);
+  if (next.kind == TimerRate::Kind::AsAsked && next.interval == inForce) {
+    if (RateNoticeShown()) TellRate(StepsApart(inForce), false);
+    return;
   }
+  // In the alarm colours, as when applied, unless only rounded.
+  const bool alarm = next.kind != TimerRate::Kind::AsAsked && next.kind != TimerRate::Kind::Rounded;
+  TellRate(PcRateWaitingNotice(ms, next, inForce), alarm);
 }
 
 // Shows a notice about the PC rate in the status line; an ended run's status line keeps

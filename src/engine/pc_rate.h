@@ -21,7 +21,12 @@ struct TimerRate {
 // The timer takes whole milliseconds from 1 to 65535; `previous` is the interval it has.
 TimerRate TimerIntervalFromRate(std::optional<double> ms, int previous);
 
-// What the status line tells of a rate that does not run as asked; empty when it does.
+// What the status line tells of a rate applied now that does not run as asked, naming
+// the interval the timer runs; empty when it runs as asked.
 std::string PcRateNotice(std::optional<double> ms, const TimerRate& rate);
+
+// What the status line tells of a rate that waits for the next run start, which will
+// give the timer `next`, while it runs `inForce` until then.
+std::string PcRateWaitingNotice(std::optional<double> ms, const TimerRate& next, int inForce);
 
 }  // namespace engine

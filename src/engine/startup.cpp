@@ -1,4 +1,4 @@
-// Start-up: the constants and the drift log's path.
+// Start-up: the constants, and the drift log's path and folder.
 #include "engine/engine.h"
 #include "engine/units.h"
 #include "forms/surface.h"
@@ -20,6 +20,9 @@ void Engine::Form_Load() {
   const std::string folder = host_.ProgramFolder();
   const bool root = !folder.empty() && folder.back() == '/';
   m_.DriftFile = folder.empty() || root ? folder + "data-drift.txt" : folder + "/data-drift.txt";
+  // The folder is held from now on: the log goes into the folder found here or nowhere,
+  // even if another one takes its path before the first record.
+  driftLogFault_ = driftLogFile_.Hold(m_.DriftFile);
   MarkDriftLogFile();  // the path in the "File" box's tooltip
   m_.LastScenario = f_.CDp.HighIndex();  // the highest scenario button, 37
 }

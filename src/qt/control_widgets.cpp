@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace qtview {
@@ -225,6 +227,20 @@ void LineStroke::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(QPen(colour_, 1));
   p.drawLine(from_, to_);
+}
+
+void ModelCheckBox::paintEvent(QPaintEvent*) {
+  // As QCheckBox paints, but a grey box shows the style's tick of a disabled box (its
+  // box and tick colours), beside its caption as it stands.
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  if (option.state & QStyle::State_NoChange) {
+    option.state = (option.state & ~QStyle::State_NoChange) | QStyle::State_On;
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+      option.palette.setColor(role, option.palette.color(QPalette::Disabled, role));
+  }
+  painter.drawControl(QStyle::CE_CheckBox, option);
 }
 
 QValidator::State TypingLimit::validate(QString& input, int&) const {

@@ -42,13 +42,15 @@ class ColouredButton : public QPushButton {
 };
 
 // A check box whose value belongs to the model: a click only reports itself (the model
-// decides the next value), and the whole control area takes the click.
+// decides the next value), and the whole control area takes the click. The grey value
+// is Qt's partly checked state, drawn ticked and dimmed.
 class ModelCheckBox : public QCheckBox {
  public:
   explicit ModelCheckBox(QWidget* parent) : QCheckBox(parent) { setTristate(true); }
 
  protected:
   void nextCheckState() override {}
+  void paintEvent(QPaintEvent* event) override;
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 

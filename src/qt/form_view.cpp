@@ -188,8 +188,10 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
   Name(names);
   MarkSpoken(spoken);
   syncing_ = true;
+  building_ = true;
   for (Control& control : form_.Controls()) Apply(control);
-  relaidOut_ = rect();
+  building_ = false;
+  relaidOut_ = rect();  // every control has just been placed
   HideCovered();
   syncing_ = false;
   form_.TakeChanged();  // everything is shown as it stands now
@@ -369,15 +371,15 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
     const QRect place(TwipsToPixels(control.Left()), TwipsToPixels(control.Top()),
                       std::max(0, TwipsToPixels(control.Width())), std::max(0, TwipsToPixels(control.Height())));
     if (w->geometry() != place) {
-      relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+      MarkRelaidOut(*w);
       w->setGeometry(place);
-      relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+      MarkRelaidOut(*w);
     }
   }
   const bool visible = control.Visible() && !shown.covered;
   if (w->isHidden() == visible) {
     w->setHidden(!visible);
-    relaidOut_ += QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    MarkRelaidOut(*w);
   }
   if (w->testAttribute(Qt::WA_Disabled) == control.Enabled()) w->setEnabled(control.Enabled());
   if (shown.pointer != control.MousePointer()) {
@@ -395,6 +397,12 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
     shown.fontSet = true;
     w->setFont(QtFont(shown.font));
   }
+}
+
+void FormView::MarkRelaidOut(const QWidget& widget) {
+  // While the window is built every control is placed: all of it is relaid out then.
+  if (building_) return;
+  relaidOut_ += QRect(widget.mapTo(this, QPoint(0, 0)), widget.size());
 }
 
 void FormView::ShowColours(const Control& control, Shown& shown, QPalette::ColorRole textRole,
@@ -522,6 +530,8 @@ void FormView::ApplyText(Control& control, Shown& shown) {
     // A transparent label lets the dots under it show around its text.
     if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
     ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
+    // Only a label that shows gets here (Apply): fitting a text loads the narrower forms
+    // of its font it tries.
     ShowFont(label, shown.fit.For(control, text, *label));
     if (shown.spoken != nullptr && label->text() != text) Say(control);
     label->ShowText(text);

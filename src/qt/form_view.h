@@ -133,6 +133,8 @@ class FormView : public QWidget {
   void ApplyText(forms::Control& control, Shown& shown);
   void ShowWaiting(forms::Control& control);
   void ApplyCommon(forms::Control& control, Shown& shown);
+  // Adds where the widget lies to the region HideCovered looks at.
+  void MarkRelaidOut(const QWidget& widget);
   // Gives the widget the control's colours in the two roles, once for each change.
   static void ShowColours(const forms::Control& control, Shown& shown, QPalette::ColorRole textRole,
                           QPalette::ColorRole backRole);
@@ -163,6 +165,7 @@ class FormView : public QWidget {
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click
   bool syncing_ = false;                   // writing the model's state into widgets
+  bool building_ = false;                  // placing every control for the first time
   QRegion relaidOut_;  // where widgets moved, were resized, shown or hidden since the last HideCovered
   bool adoptPending_ = false;
   bool stopped_ = false;

@@ -1,6 +1,7 @@
 #include "qt/screenshot.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -10,7 +11,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "forms/descriptor.h"
+#include "forms/fresh_file.h"
+#include "forms/program_folder.h"
 #include "qt/program.h"
 #include "qt/scripted_run.h"
 
@@ -18,51 +23,86 @@ namespace qtview {
 
 namespace {
 
-// 0 when the file can be written, or the system's error number for why not. A file that
-// is there is opened for writing and left as it is; a missing one is made and removed.
-int WritableOrWhyNot(const QByteArray& file) {
-  int fd = ::open(file.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) {
-    fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd >= 0) ::unlink(file.constData());
-  }
-  if (fd < 0) return errno;
-  ::close(fd);
-  return 0;
+// The system's words for an error number, first letter small; a full disk said plainly.
+std::string Words(int error) {
+  if (error == ENOSPC || error == EDQUOT) return "the disk is full";
+  std::string words = std::strerror(error);
+  if (!words.empty() && words[0] >= 'A' && words[0] <= 'Z') words[0] = static_cast<char>(words[0] - 'A' + 'a');
+  return words;
 }
 
-int WriteAll(const QByteArray& file, const QByteArray& bytes) {
-  const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) return errno;
-  for (qsizetype at = 0; at < bytes.size();) {
-    const ssize_t put = ::write(fd, bytes.constData() + at, static_cast<size_t>(bytes.size() - at));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      const int error = put < 0 ? errno : ENOSPC;
-      ::close(fd);
-      return error;
-    }
-    at += put;
+// The file a name leads to, its links followed as the system follows them (at most 40
+// in a row). A link that cannot be read ends the way: what is there is then looked at
+// as it is, and the system says why it cannot be written.
+std::optional<std::string> FollowLinks(std::string path) {
+  constexpr int kMostLinks = 40;
+  for (int i = 0; i < kMostLinks; ++i) {
+    const std::optional<std::string> target = forms::LinkTarget(path);
+    if (!target || target->empty()) return path;
+    const std::size_t slash = path.rfind('/');
+    path = (*target)[0] == '/' || slash == std::string::npos ? *target : path.substr(0, slash + 1) + *target;
   }
-  return ::close(fd) == 0 ? 0 : errno;
+  return std::nullopt;
+}
+
+// Writes the picture, or with no bytes only makes sure it could be: empty, or why not.
+std::string PutPicture(const QByteArray& file, const QByteArray* png, const PictureWriter& writer) {
+  const std::optional<std::string> target = FollowLinks(file.toStdString());
+  if (!target) return Words(ELOOP);
+  const std::size_t slash = target->rfind('/');
+  const std::string folderPath = slash == std::string::npos ? "." : target->substr(0, slash + 1);
+  const std::string last = slash == std::string::npos ? *target : target->substr(slash + 1);
+  const std::string name = last.empty() ? std::string(".") : last;  // "x/" names the folder x itself
+
+  const forms::Descriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return Words(errno);
+  struct stat st {};
+  if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISDIR(st.st_mode)) return Words(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "it is not a plain file";
+    // A picture this user may not change stays as it is.
+    if (::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0) return Words(errno);
+  } else if (errno != ENOENT) {
+    return Words(errno);
+  }
+
+  forms::FreshFile fresh(folder.get(), name);
+  if (const int error = fresh.Create(); error != 0) return Words(error);
+  if (png == nullptr) return "";  // made and dropped: it leaves nothing
+  if (const int error = writer(fresh.fd(), std::string_view(png->constData(), png->size())); error != 0)
+    return Words(error);
+  if (const int error = fresh.MoveOverName(); error != 0) return Words(error);
+  return "";
+}
+
+// The file as named, and the one it leads to when it is a link.
+QByteArray Named(const QByteArray& file) {
+  const std::optional<std::string> target = FollowLinks(file.toStdString());
+  if (!target || *target == file.toStdString()) return "'" + file + "'";
+  return "'" + file + "' (a link to '" + QByteArray::fromStdString(*target) + "')";
 }
 
 }  // namespace
 
 void RefuseUnwritablePicture(CommandLine& line) {
   if (line.answer != CommandLine::Answer::Run || line.options.screenshot.isEmpty()) return;
-  if (const int error = WritableOrWhyNot(line.options.screenshot); error != 0) {
-    line = Refused(QStringLiteral("--screenshot cannot write '%1': %2.")
-                       .arg(QString::fromLatin1(line.options.screenshot), QString::fromLatin1(std::strerror(error))));
+  const QByteArray& file = line.options.screenshot;
+  if (const std::string why = PutPicture(file, nullptr, {}); !why.empty()) {
+    // What is quoted of the arguments holds one character for each of their bytes.
+    line = Refused(QString::fromLatin1("--screenshot cannot write " + Named(file) + ": " + why.c_str() + "."));
   }
 }
 
-int WriteScreenshot(Program& program, const QByteArray& file) {
+std::string WritePicture(const QByteArray& file, const QByteArray& png, const PictureWriter& writer) {
+  return PutPicture(file, &png, writer);
+}
+
+std::string WriteScreenshot(Program& program, const QByteArray& file) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!program.KvoraView().grab().save(&buffer, "PNG")) return EIO;
-  return WriteAll(file, png);
+  if (!program.KvoraView().grab().save(&buffer, "PNG")) return "the picture could not be made";
+  return WritePicture(file, png, forms::WriteAll);
 }
 
 void StartScenario(Program& program, const ProgramOptions& options) {
@@ -71,16 +111,16 @@ void StartScenario(Program& program, const ProgramOptions& options) {
     LoadScenario(program, options.scenario, options.pcRate);
     RunSteps(program, options.steps, [&program, file = options.screenshot](int64_t) {
       if (file.isEmpty()) return;  // the step timer takes over
-      const int error = WriteScreenshot(program, file);
-      if (error == 0) {
+      const std::string why = WriteScreenshot(program, file);
+      if (why.empty()) {
         std::printf("wrote %s\n", file.constData());
         std::fflush(stdout);
       } else {
-        std::fprintf(stderr, "qeb: could not write '%s': %s.\n", file.constData(), std::strerror(error));
+        std::fprintf(stderr, "qeb: could not write %s: %s.\n", Named(file).constData(), why.c_str());
         std::fflush(stderr);
       }
       program.End();
-      QCoreApplication::exit(error == 0 ? 0 : 1);
+      QCoreApplication::exit(why.empty() ? 0 : 1);
     });
   });
 }

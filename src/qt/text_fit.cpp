@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "qt/application_cache.h"
@@ -38,6 +39,27 @@ int WidestOf(const QFontMetrics& metrics, const QStringList& lines) {
   return widest;
 }
 
+// Narrows the design font one percent at a time until fits(form) holds, no further than
+// text stays easy to read; else the narrowest readable form. Readable is judged on the
+// digits as drawn: a face drawn on whole pixels narrows each digit by a whole pixel or
+// not at all, so a form may draw them far narrower than its stretch says (a digit 5
+// pixels wide and 9 high becomes 4 pixels wide, where the digits run into each other
+// and a 3 looks like a 5). The stand-in faces draw every digit as wide as a zero;
+// advances are kept in 64ths of a pixel, hence a percent of slack.
+template <class Fits>
+QFont Narrowed(const QFont& design, const Fits& fits) {
+  const double digitAtDesign = QFontMetricsF(design).horizontalAdvance(QLatin1Char('0'));
+  QFont narrowest = design;
+  for (int stretch = 99; stretch >= kNarrowestStretch; --stretch) {
+    QFont font = design;
+    font.setStretch(stretch);
+    if (QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) * 100 < digitAtDesign * (kNarrowestStretch - 1)) break;
+    if (fits(font)) return font;
+    narrowest = font;
+  }
+  return narrowest;
+}
+
 }  // namespace
 
 bool FitsItsText(const forms::Control& control) {
@@ -59,20 +81,17 @@ int TextRoom(const QWidget& widget) {
 
 QFont FittedFont(const QFont& design, const QStringList& texts, int room) {
   const QStringList lines = LinesOf(texts);  // once, for every form of the font tried
-  if (WidestOf(QFontMetrics(design), lines) <= room) return design;
-  QFont font = design;
-  for (int stretch = 99; stretch >= kNarrowestStretch; --stretch) {
-    font.setStretch(stretch);
-    if (WidestOf(QFontMetrics(font), lines) <= room) return font;
-  }
-  return font;  // the narrowest readable form: as much of the text as it shows
+  const auto fits = [&](const QFont& font) { return WidestOf(QFontMetrics(font), lines) <= room; };
+  return fits(design) ? design : Narrowed(design, fits);
+}
+
+QFont NarrowestReadable(const QFont& design) {
+  return Narrowed(design, [](const QFont&) { return false; });
 }
 
 struct TextFit::DesignFont {
-  DesignFont(const forms::Font& modelFont, forms::Kind kind)
-      : modelFont(modelFont),
-        kind(kind),
-        font(QtFont(modelFont, kind)),
+  explicit DesignFont(const QFont& font)
+      : font(font),
         metrics(font),
         fixedAdvance(QFontInfo(font).fixedPitch() ? QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) : 0) {}
 
@@ -83,25 +102,32 @@ struct TextFit::DesignFont {
     return widestChar;
   }
 
-  forms::Font modelFont;
-  forms::Kind kind;
+  // Asked for only by texts far too wide for their box: it loads each narrower form.
+  const QFont& Narrowest() const {
+    if (!narrowest) narrowest = NarrowestReadable(font);
+    return *narrowest;
+  }
+
   QFont font;
   QFontMetrics metrics;
   double fixedAdvance;  // of every character, for a fixed-pitch face
   mutable int widestChar = -1;
+  mutable std::optional<QFont> narrowest;
 };
 
-std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const forms::Font& modelFont, forms::Kind kind) {
+std::shared_ptr<const TextFit::DesignFont> TextFit::DesignFontOf(const QFont& font) {
   auto& known = ApplicationCache<std::vector<std::shared_ptr<const DesignFont>>>();
-  // A window has a handful of fonts.
-  for (const auto& font : known)
-    if (font->modelFont == modelFont && font->kind == kind) return font;
-  return known.emplace_back(std::make_shared<const DesignFont>(modelFont, kind));
+  // A window has a handful of fonts; controls of every kind that show one share it.
+  for (const auto& designFont : known)
+    if (designFont->font == font) return designFont;
+  return known.emplace_back(std::make_shared<const DesignFont>(font));
 }
 
 QFont TextFit::For(const forms::Control& control, const QString& text, const QWidget& widget) {
-  if (!design_ || !(control.GetFont() == design_->modelFont) || control.kind() != design_->kind) {
-    design_ = DesignFontOf(control.GetFont(), control.kind());
+  if (!design_ || !(control.GetFont() == modelFont_) || control.kind() != kind_) {
+    modelFont_ = control.GetFont();
+    kind_ = control.kind();
+    design_ = DesignFontOf(QtFont(modelFont_, kind_));
     room_ = -1;
   }
   if (!FitsItsText(control)) return design_->font;
@@ -125,8 +151,7 @@ QFont TextFit::For(const forms::Control& control, const QString& text, const QWi
     } else if (static_cast<int64_t>(needed) * kNarrowestStretch > static_cast<int64_t>(room_) * 200) {
       // Twice too wide even when narrowed: no form of the face fits, and measuring each
       // would cost a long text, such as one typed into its box, a shaping per form.
-      fitted_ = design_->font;
-      fitted_.setStretch(kNarrowestStretch);
+      fitted_ = design_->Narrowest();
     } else {
       fitted_ = FittedFont(design_->font, {text}, room_);
     }

@@ -4,7 +4,9 @@
 // size; when a text does not fit at the design's width, the face is narrowed just enough
 // that it does, but never so far that it is hard to read. A text that still does not
 // fit is cut at the edge of its box: a text box shows its start and scrolls the rest
-// into view, a label shows what its alignment leaves (its start, when aligned left).
+// into view as any line edit does (the caret moves it, and the box holds the whole text
+// for assistive tools), a label shows what its alignment leaves (its start, when aligned
+// left).
 #include <QFont>
 #include <QFontMetrics>
 #include <QSize>
@@ -17,8 +19,8 @@
 
 namespace qtview {
 
-// The narrowest a fitted face goes, in percent of its width: narrower text is no longer
-// easy to read.
+// The narrowest a fitted face goes, in percent of its width as drawn: narrower text is
+// no longer easy to read.
 inline constexpr int kNarrowestStretch = 85;
 
 // Whether the view fits the control's text to its box: text boxes, and labels that
@@ -31,8 +33,13 @@ bool FitsItsText(const forms::Control& control);
 int TextRoom(const QWidget& widget);
 
 // The design font when every line of every text fits the room; else the least narrowed
-// form of it at the same size in which they do, or the narrowest when none does.
+// form of it at the same size in which they do, or the narrowest readable when none does.
 QFont FittedFont(const QFont& design, const QStringList& texts, int room);
+
+// The narrowest form of the design font at the same size whose digits, as drawn, keep
+// kNarrowestStretch of their width. A face drawn on whole pixels (fonts.h) narrows a
+// digit by a whole pixel at once, so its narrowest form may be the design's width.
+QFont NarrowestReadable(const QFont& design);
 
 // Keeps one control's fitted font: measures each new text and chooses a new font only
 // when the text's width, the design font or the room has changed. A read-out keeps
@@ -48,9 +55,11 @@ class TextFit {
   int WidthAtDesign(const QString& text) const;
 
   struct DesignFont;
-  // What fitting needs of a design font, worked out once for every control in it.
-  static std::shared_ptr<const DesignFont> DesignFontOf(const forms::Font& modelFont, forms::Kind kind);
+  // What fitting needs of a font, worked out once for every control shown in it.
+  static std::shared_ptr<const DesignFont> DesignFontOf(const QFont& font);
 
+  forms::Font modelFont_;  // the control's font and kind design_ stands for
+  forms::Kind kind_ = forms::Kind::Label;
   std::shared_ptr<const DesignFont> design_;
   QSize size_;
   bool frame_ = false;

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,8 +22,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/drift_log_file.h"
+#include "forms/fresh_file.h"
 #include "sim/file_text.h"
 #include "sim/filling_disk.h"
 #include "sim/temp_folder.h"
@@ -157,21 +160,31 @@ TEST(DriftLogFile, AFifoWithAReaderGetsNothing) {
   EXPECT_EQ(Describe(f.Log()), "fifo");
 }
 
+// Both ways a fresh file starts: without a name until it is whole, and, as where the
+// file system has no unnamed files, under its marked name from the start.
+const forms::FreshFile::Start kStarts[] = {forms::FreshFile::Start::Unnamed, forms::FreshFile::Start::Named};
+
+std::string StartName(forms::FreshFile::Start start) {
+  return start == forms::FreshFile::Start::Unnamed ? "unnamed first" : "named from the start";
+}
+
 TEST(DriftLogFile, APlantedNameForTheFreshCopyIsPassedOver) {
-  // The fresh copy's names are random; these two stand for a guess that was planted
-  // first and an unguessed one.
-  int asked = 0;
-  engine::DriftLogFile file([&asked](const std::string& name) {
-    return name + (asked++ == 0 ? ".planted" : ".fresh");
-  });
-  Folders f;
-  const fs::path planted = f.program.path() / "data-drift.txt.planted";
-  ASSERT_EQ(::symlink(f.Outside().c_str(), planted.c_str()), 0);
-  EXPECT_EQ(file.Replace(f.Log(), kRecord, engine::DiskSink()), LogWrite::Written);
-  EXPECT_EQ(Read(f.Log()), kRecord);
-  EXPECT_EQ(Read(f.Outside()), kOutsideBytes);
-  EXPECT_EQ(Describe(planted), "link to " + f.Outside().string());
-  EXPECT_EQ(Names(f.program.path()), (std::set<std::string>{"data-drift.txt", "data-drift.txt.planted"}));
+  for (const forms::FreshFile::Start start : kStarts) {
+    SCOPED_TRACE(StartName(start));
+    // The fresh copy's names are random; these two stand for a guess that was planted
+    // first and an unguessed one.
+    int asked = 0;
+    engine::DriftLogFile file(
+        [&asked](const std::string& name) { return "." + name + (asked++ == 0 ? ".planted" : ".fresh"); }, start);
+    Folders f;
+    const fs::path planted = f.program.path() / ".data-drift.txt.planted";
+    ASSERT_EQ(::symlink(f.Outside().c_str(), planted.c_str()), 0);
+    EXPECT_EQ(file.Replace(f.Log(), kRecord, engine::DiskSink()), LogWrite::Written);
+    EXPECT_EQ(Read(f.Log()), kRecord);
+    EXPECT_EQ(Read(f.Outside()), kOutsideBytes);
+    EXPECT_EQ(Describe(planted), "link to " + f.Outside().string());
+    EXPECT_EQ(Names(f.program.path()), (std::set<std::string>{"data-drift.txt", ".data-drift.txt.planted"}));
+  }
 
   // The random names pass over the fixed name an older version used.
   Folders g;
@@ -197,39 +210,49 @@ const TakenPlaceCase kTakenPlaces[] = {
     {"nothing", [](const fs::path&, const fs::path&) {}},
 };
 
+// Held from start-up, before any record, or from the first write: either way, what is
+// put at the folder's path is never written into.
 TEST(DriftLogFile, TheFolderIsHeldNotItsPath) {
-  for (const TakenPlaceCase& c : kTakenPlaces) {
-    for (const Write write : {Write::Replace, Write::Append}) {
-      SCOPED_TRACE(std::string(c.what) + (write == Write::Replace ? ", replacing" : ", appending"));
-      TempFolder base;
-      TempFolder elsewhere;
-      const fs::path place = base.path() / "app";
-      const fs::path moved = base.path() / "app_moved";
-      const fs::path log = place / "data-drift.txt";
-      fs::create_directory(place);
-      engine::DriftLogFile file;
-      auto Write = [&] {
-        return write == Write::Replace ? file.Replace(log, kRecord, engine::DiskSink())
-                                       : file.Append(log, kRecord, engine::DiskSink());
-      };
-      ASSERT_EQ(file.Replace(log, kOlderLog, engine::DiskSink()), LogWrite::Written);
+  for (const bool heldAtStartUp : {true, false}) {
+    for (const TakenPlaceCase& c : kTakenPlaces) {
+      for (const Write write : {Write::Replace, Write::Append}) {
+        SCOPED_TRACE(std::string(heldAtStartUp ? "held at start-up, " : "held from the first write, ") + c.what +
+                     (write == Write::Replace ? ", replacing" : ", appending"));
+        TempFolder base;
+        TempFolder elsewhere;
+        const fs::path place = base.path() / "app";
+        const fs::path moved = base.path() / "app_moved";
+        const fs::path log = place / "data-drift.txt";
+        fs::create_directory(place);
+        engine::DriftLogFile file;
+        auto Write = [&] {
+          return write == Write::Replace ? file.Replace(log, kRecord, engine::DiskSink())
+                                         : file.Append(log, kRecord, engine::DiskSink());
+        };
+        if (heldAtStartUp) {
+          std::ofstream(log, std::ios::binary) << kOlderLog;  // an earlier run's
+          ASSERT_EQ(file.Hold(log), LogWrite::Written);
+        } else {
+          ASSERT_EQ(file.Replace(log, kOlderLog, engine::DiskSink()), LogWrite::Written);
+        }
 
-      fs::rename(place, moved);
-      c.put(place, elsewhere.path());
-      EXPECT_EQ(Write(), LogWrite::FolderMoved);
-      EXPECT_EQ(Write(), LogWrite::FolderMoved);
-      EXPECT_TRUE(fs::is_empty(elsewhere.path()));
-      if (fs::is_directory(fs::symlink_status(place))) {
-        EXPECT_TRUE(fs::is_empty(place));
+        fs::rename(place, moved);
+        c.put(place, elsewhere.path());
+        EXPECT_EQ(Write(), LogWrite::FolderMoved);
+        EXPECT_EQ(Write(), LogWrite::FolderMoved);
+        EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+        if (fs::is_directory(fs::symlink_status(place))) {
+          EXPECT_TRUE(fs::is_empty(place));
+        }
+        EXPECT_EQ(Read(moved / "data-drift.txt"), kOlderLog);
+        EXPECT_EQ(Names(moved), std::set<std::string>{"data-drift.txt"});
+
+        // Back at its path, the folder takes the records again.
+        fs::remove(place);
+        fs::rename(moved, place);
+        EXPECT_EQ(Write(), LogWrite::Written);
+        EXPECT_EQ(Read(log), write == Write::Replace ? kRecord : kOlderLog + kRecord);
       }
-      EXPECT_EQ(Read(moved / "data-drift.txt"), kOlderLog);
-      EXPECT_EQ(Names(moved), std::set<std::string>{"data-drift.txt"});
-
-      // Back at its path, the folder takes the records again.
-      fs::remove(place);
-      fs::rename(moved, place);
-      EXPECT_EQ(Write(), LogWrite::Written);
-      EXPECT_EQ(Read(log), write == Write::Replace ? kRecord : kOlderLog + kRecord);
     }
   }
 }
@@ -248,28 +271,91 @@ TEST(DriftLogFile, AFolderRemovedIsGoneEvenWhenANewOneTakesItsPath) {
   EXPECT_EQ(file.Append(log, kRecord, engine::DiskSink()), LogWrite::FolderGone);
   EXPECT_TRUE(fs::is_empty(place));
 
-  // A folder missing before the first write is gone too.
-  engine::DriftLogFile fresh;
-  EXPECT_EQ(fresh.Append(base.path() / "none" / "data-drift.txt", kRecord, engine::DiskSink()), LogWrite::FolderGone);
+  // A folder missing before the first write is gone too, and one that comes to its
+  // path later is another one.
+  for (const bool heldAtStartUp : {true, false}) {
+    SCOPED_TRACE(heldAtStartUp ? "held at start-up" : "held from the first write");
+    const fs::path none = base.path() / "none";
+    engine::DriftLogFile fresh;
+    if (heldAtStartUp) {
+      EXPECT_EQ(fresh.Hold(none / "data-drift.txt"), LogWrite::FolderGone);
+    }
+    EXPECT_EQ(fresh.Append(none / "data-drift.txt", kRecord, engine::DiskSink()), LogWrite::FolderGone);
+    fs::create_directory(none);
+    EXPECT_EQ(fresh.Replace(none / "data-drift.txt", kRecord, engine::DiskSink()), LogWrite::FolderGone);
+    EXPECT_TRUE(fs::is_empty(none));
+    fs::remove(none);
+  }
+}
+
+// A sink that stops the writer's process part-way through the write, as a kill would.
+class KilledWhileWriting final : public engine::ByteSink {
+ public:
+  int Put(int file, std::string_view bytes) override {
+    [[maybe_unused]] const ssize_t put = ::write(file, bytes.data(), bytes.size() / 2);
+    ::_exit(0);
+  }
+};
+
+// Runs a writer in a process of its own that is killed in the middle of a new log.
+void KillAWriterWhileItWrites(const fs::path& log, forms::FreshFile::Start start) {
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    KilledWhileWriting sink;
+    engine::DriftLogFile file(forms::MarkedFreshName, start);
+    file.Replace(log, kRecord + kRecord, sink);
+    ::_exit(1);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
   Folders f;
   const fs::path folder = f.program.path();
   auto plainFile = [&](const std::string& name) { std::ofstream(folder / name, std::ios::binary) << kRecord; };
-  // Left by writers killed before they could move their fresh copy over the log.
-  const std::set<std::string> stale = {"data-drift.txt.AbC123xy", "data-drift.txt.00000000", "data-drift.txt.zzzzzzzz"};
-  for (const std::string& name : stale) plainFile(name);
-  // Look-alikes: other names, other kinds, a file with a second name.
-  const std::set<std::string> keptFiles = {"data-drift.txt.AbC123x",  "data-drift.txt.AbC123xyz",
-                                           "data-drift.txt.AbC-23xy", "data-drift.txt-AbC123xy",
-                                           "other.txt.AbC123xy",      "data-drift.txtAbC123xyz"};
+  std::ofstream(f.Log(), std::ios::binary) << kOlderLog;
+
+  // A writer killed while its fresh file had no name yet leaves nothing; one killed
+  // while it wrote a fresh file that carried its name from the start leaves that file
+  // behind, half written.
+  KillAWriterWhileItWrites(f.Log(), forms::FreshFile::Start::Unnamed);
+  EXPECT_EQ(Names(folder), std::set<std::string>{"data-drift.txt"}) << "an unnamed fresh file leaves nothing";
+  KillAWriterWhileItWrites(f.Log(), forms::FreshFile::Start::Named);
+  std::set<std::string> stale = Names(folder);
+  stale.erase("data-drift.txt");
+  ASSERT_EQ(stale.size(), 1u);
+  EXPECT_TRUE(forms::IsMarkedFreshName(*stale.begin(), "data-drift.txt")) << *stale.begin();
+  EXPECT_EQ(Read(folder / *stale.begin()), kRecord) << "half of the two records";
+  EXPECT_EQ(Read(f.Log()), kOlderLog);
+  // One that was just named when its writer was killed.
+  plainFile(".data-drift.txt.qeb-fresh-AbC123xy");
+  stale.insert(".data-drift.txt.qeb-fresh-AbC123xy");
+
+  // A person's backups and other look-alikes, of every kind; and marked names that are
+  // links, folders, files with a second name or files of another user.
+  const std::set<std::string> keptFiles = {
+      "data-drift.txt.20261215",  "data-drift.txt.original",  "data-drift.txt.bak",
+      "data-drift.txt.1",         "data-drift.txt~",          "data-drift.txt.Ab3dE6gH",
+      ".data-drift.txt.qeb-fresh-AbC123x", ".data-drift.txt.qeb-fresh-AbC123xyz",
+      ".data-drift.txt.qeb-fresh-AbC-23xy", "data-drift.txt.qeb-fresh-AbC123xy",
+      ".other.txt.qeb-fresh-AbC123xy",    ".data-drift.txt.qeb-freshAbC123xy"};
   for (const std::string& name : keptFiles) plainFile(name);
-  fs::create_symlink(f.Outside(), folder / "data-drift.txt.Link1234");
-  fs::create_directory(folder / "data-drift.txt.Folder12");
-  fs::create_hard_link(f.Outside(), folder / "data-drift.txt.Twin1234");
+  fs::create_symlink(f.Outside(), folder / ".data-drift.txt.qeb-fresh-Link1234");
+  fs::create_directory(folder / ".data-drift.txt.qeb-fresh-Folder12");
+  fs::create_hard_link(f.Outside(), folder / ".data-drift.txt.qeb-fresh-Twin1234");
   std::set<std::string> kept = keptFiles;
-  kept.insert({"data-drift.txt.Link1234", "data-drift.txt.Folder12", "data-drift.txt.Twin1234"});
+  kept.insert({".data-drift.txt.qeb-fresh-Link1234", ".data-drift.txt.qeb-fresh-Folder12",
+               ".data-drift.txt.qeb-fresh-Twin1234"});
+  plainFile(".data-drift.txt.qeb-fresh-Others12");
+  if (::chown((folder / ".data-drift.txt.qeb-fresh-Others12").c_str(), 65534, 65534) == 0) {
+    kept.insert(".data-drift.txt.qeb-fresh-Others12");
+  } else {
+    std::cerr << "no file of another user can be made here\n";
+    stale.insert(".data-drift.txt.qeb-fresh-Others12");
+  }
 
   // A writer that does not hold the lock removes nothing.
   engine::DriftLogFile holder;
@@ -282,14 +368,17 @@ TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
   }
   std::set<std::string> all = stale;
   all.insert(kept.begin(), kept.end());
+  all.insert("data-drift.txt");
   EXPECT_EQ(Names(folder), all);
 
   std::set<std::string> after = kept;
   after.insert("data-drift.txt");
-  EXPECT_EQ(holder.Replace(f.Log(), kRecord, engine::DiskSink()), LogWrite::Written);
+  EXPECT_EQ(holder.Append(f.Log(), kRecord, engine::DiskSink()), LogWrite::Written);
   EXPECT_EQ(Names(folder), after);
+  EXPECT_EQ(Read(f.Log()), kOlderLog + kRecord);
   EXPECT_EQ(Read(f.Outside()), kOutsideBytes);
-  EXPECT_EQ(Describe(folder / "data-drift.txt.Link1234"), "link to " + f.Outside().string());
+  EXPECT_EQ(Describe(folder / ".data-drift.txt.qeb-fresh-Link1234"), "link to " + f.Outside().string());
+  for (const std::string& name : keptFiles) EXPECT_EQ(Read(folder / name), kRecord) << name;
 }
 
 TEST(DriftLogFile, EachRefusalOfTheSystemHasItsCause) {
@@ -309,14 +398,16 @@ TEST(DriftLogFile, EachRefusalOfTheSystemHasItsCause) {
   };
   for (const auto& c : cases) {
     for (const Write write : {Write::Replace, Write::Append}) {
-      SCOPED_TRACE(std::string(c.what) + (write == Write::Replace ? ", replacing" : ", appending"));
+     for (const forms::FreshFile::Start start : kStarts) {
+      SCOPED_TRACE(std::string(c.what) + (write == Write::Replace ? ", replacing, " : ", appending, ") +
+                   StartName(start));
       Folders f;
       std::ofstream(f.Log(), std::ios::binary) << kOlderLog;
       ASSERT_EQ(::chmod(f.program.path().c_str(), c.folderMode), 0);
       testing_support::FillingDisk disk;
       disk.room = 0;
       disk.error = c.error;
-      engine::DriftLogFile file;
+      engine::DriftLogFile file(forms::MarkedFreshName, start);
       const LogWrite outcome =
           write == Write::Replace ? file.Replace(f.Log(), kRecord, disk) : file.Append(f.Log(), kRecord, disk);
       EXPECT_EQ(outcome, c.cause);
@@ -324,7 +415,9 @@ TEST(DriftLogFile, EachRefusalOfTheSystemHasItsCause) {
         EXPECT_EQ(file.LastError(), c.error);
       }
       EXPECT_EQ(Read(f.Log()), kOlderLog);
+      EXPECT_EQ(Names(f.program.path()), std::set<std::string>{"data-drift.txt"}) << "no fresh copy left behind";
       ::chmod(f.program.path().c_str(), 0755);
+     }
     }
   }
 }

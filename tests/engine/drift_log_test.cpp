@@ -34,6 +34,11 @@ testing_support::FakeHost HostIn(const fs::path& folder) {
 
 const std::string kRule(79, '_');
 
+// The status line's word of a record that could not be written: its cause, then the file.
+std::string Told(const std::string& cause, const std::string& log) {
+  return "Drift log could not be written: " + cause + ".\rFile: " + log;
+}
+
 // A blanked column: lead blanks, the kept characters, trail blanks.
 std::string Column(int lead, const std::string& kept, int trail) {
   return std::string(lead, ' ') + kept + std::string(trail, ' ');
@@ -262,8 +267,7 @@ TEST_F(DriftLog, TheTableKeepsEightOrbitsAndTheTrackersAreReArmed) {
 TEST_F(DriftLog, AnUnwritableLogTellsTheUserOnceAndTheRunGoesOn) {
   sim.state.DriftFile = (folder.path() / "missing" / "data-drift.txt").string();
   Orbit(1, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(),
-            "Drift log could not be written: " + sim.state.DriftFile + ": the folder is gone.");
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), Told("the folder is gone", sim.state.DriftFile));
   EXPECT_EQ(sim.state.OrbitMinMax[1][1], 70000000);
   EXPECT_EQ(sim.state.OrbitMin, 70000000);
 
@@ -279,7 +283,7 @@ TEST_F(DriftLog, AnUnwritableLogTellsTheUserOnceAndTheRunGoesOn) {
   EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log written again; orbits 1 to 2 are missing from it.");
   sim.state.DriftFile = unwritable;
   Orbit(4, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + unwritable + ": the folder is gone.");
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), Told("the folder is gone", unwritable));
 }
 
 TEST_F(DriftLog, AFolderLostDuringARunKeepsWhatWasWritten) {
@@ -290,8 +294,7 @@ TEST_F(DriftLog, AFolderLostDuringARunKeepsWhatWasWritten) {
   const fs::path away = folder.path().string() + "-away";
   fs::rename(folder.path(), away);
   Orbit(3, 69000000, 70000000);
-  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Drift log could not be written: " + sim.state.DriftFile +
-                                                ": the program's folder was moved away from there.");
+  EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), Told("the program's folder was moved away", sim.state.DriftFile));
   fs::rename(away, folder.path());
 
   Orbit(4, 69000000, 70000000);
@@ -306,14 +309,14 @@ TEST_F(DriftLog, AFileThatIsAFolderCannotBeWritten) {
   fs::create_directory(LogPath());
   Orbit(1, 69000000, 70000000);
   EXPECT_EQ(sim.kvora.LaChirp(1).Caption(),
-            "Drift log could not be written: " + sim.state.DriftFile + " is not a plain file; it was left untouched.");
+            Told("it is not a plain file; it was left untouched", sim.state.DriftFile));
   EXPECT_TRUE(fs::is_directory(LogPath()));
 }
 
 // --- Writes that stop part-way, as on a disk that fills up ---
 
 std::string NoRoomFor(const fs::path& log) {
-  return "Drift log could not be written: " + log.string() + ": the disk is full.";
+  return Told("the disk is full", log.string());
 }
 constexpr std::size_t kEndless = std::numeric_limits<std::size_t>::max();
 
@@ -468,9 +471,9 @@ TEST(DriftLogOnAFillingDisk, EachRefusalIsToldWithItsCause) {
     int error;
     const char* words;
   } cases[] = {
-      {ENOSPC, ": the disk is full."},       {EDQUOT, ": the disk is full."},
-      {EROFS, ": the folder is read-only."}, {EACCES, ": no permission to write in the folder."},
-      {EIO, ": input/output error."},        {EFBIG, ": file too large."},
+      {ENOSPC, "the disk is full"},       {EDQUOT, "the disk is full"},
+      {EROFS, "the folder is read-only"}, {EACCES, "no permission to write in the folder"},
+      {EIO, "input/output error"},        {EFBIG, "file too large"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words);
@@ -479,7 +482,7 @@ TEST(DriftLogOnAFillingDisk, EachRefusalIsToldWithItsCause) {
     r.disk.room = 0;
     r.disk.error = c.error;
     r.Orbits(2, 2);
-    EXPECT_EQ(r.Status(), "Drift log could not be written: " + r.run.LogPath().string() + c.words);
+    EXPECT_EQ(r.Status(), Told(c.words, r.run.LogPath().string()));
   }
 
   // A new cause is news; the same one again is not.
@@ -492,7 +495,7 @@ TEST(DriftLogOnAFillingDisk, EachRefusalIsToldWithItsCause) {
   EXPECT_EQ(r.Status(), quiet);
   r.disk.error = EIO;
   r.Orbits(3, 3);
-  EXPECT_EQ(r.Status(), "Drift log could not be written: " + r.run.LogPath().string() + ": input/output error.");
+  EXPECT_EQ(r.Status(), Told("input/output error", r.run.LogPath().string()));
 }
 
 TEST(DriftLogOnAFillingDisk, ARecordCutShortInADeletedLogLeavesNoFile) {

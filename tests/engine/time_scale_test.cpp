@@ -204,8 +204,8 @@ const LeaveRow kLeaving[] = {
     {"33 ms", 0, 0, "33 ms", 33, kUntold},  // the rate in force
     {"abc", 0, 0, "abc", 33, "The PC rate held no number of milliseconds: the steps stay 33 ms apart."},
     // A fraction keeps its text; the status line tells the whole milliseconds it runs.
-    {"15.5", 3, 0, "15.5", 16, "PC rate 15.5 ms runs as 16 ms: the step timer counts whole milliseconds."},
-    {"14.5", 3, 0, "14.5", 14, "PC rate 14.5 ms runs as 14 ms: the step timer counts whole milliseconds."},
+    {"15.5", 3, 0, "15.5", 16, "PC rate 15.5 ms is rounded to the step timer's whole milliseconds: the steps run 16 ms apart."},
+    {"14.5", 3, 0, "14.5", 14, "PC rate 14.5 ms is rounded to the step timer's whole milliseconds: the steps run 14 ms apart."},
     // A rate the timer cannot take: the box shows the interval in force, and why.
     {"0", 3, 0, "1", 1, "PC rate 0 ms is under the step timer's fastest: the steps run 1 ms apart."},
     {"-20", 3, 0, "1", 1, "PC rate -20 ms is under the step timer's fastest: the steps run 1 ms apart."},
@@ -260,14 +260,16 @@ TEST_F(TimeScaleTest, ARateNoticeStaysTrue) {
   leave("40");
   EXPECT_EQ(status(), "The steps run 40 ms apart.");
   leave("0.4");
-  EXPECT_EQ(status(), "PC rate 0.4 ms applies from the next scenario on; until then the steps run 40 ms apart.");
+  EXPECT_EQ(status(),
+            "PC rate 0.4 ms is under the step timer's fastest: from the next scenario on the steps run 1 ms apart; until "
+            "then the steps run 40 ms apart.");
   sim.Click(f.Optim(1));
   EXPECT_EQ(status(), "The steps run 500 ms apart.");
   EXPECT_EQ(f.TXt.Text(), "500");
 
   // A later message keeps the status line: the rate's news is no longer shown.
   leave("12.5");
-  EXPECT_EQ(status(), "PC rate 12.5 ms runs as 12 ms: the step timer counts whole milliseconds.");
+  EXPECT_EQ(status(), "PC rate 12.5 ms is rounded to the step timer's whole milliseconds: the steps run 12 ms apart.");
   const std::string scaleMessage = "Distance scale has changed to \r1 px = 15mkm";
   f.LaChirp(1).SetCaption(scaleMessage);
   leave("75");
@@ -280,6 +282,54 @@ TEST_F(TimeScaleTest, ARateNoticeStaysTrue) {
   sim.Click(f.CDp(2));
   EXPECT_EQ(f.Ti.Interval(), 250);
   EXPECT_EQ(status(), "Scenario information may appear here.");
+}
+
+// A rate typed while the free rate is already selected waits for the next run start.
+// Its notice names the interval that run start really gives the timer, with the reason
+// when that is not the rate typed; a rate that does not run as typed is told even when
+// no notice about the rate was shown before.
+struct WaitingRow {
+  const char* typed;
+  int inForce;
+  const char* status;
+  int next;  // the interval from the next run start on
+};
+
+const WaitingRow kWaiting[] = {
+    {"99999", 1,
+     "PC rate 99999 ms is over the step timer's slowest: from the next scenario on the steps run 65535 ms apart; "
+     "until then the steps run 1 ms apart.",
+     65535},
+    {"2.5", 1,
+     "PC rate 2.5 ms is rounded to the step timer's whole milliseconds: from the next scenario on the steps run 2 ms "
+     "apart; until then the steps run 1 ms apart.",
+     2},
+    {"2.5", 2, "PC rate 2.5 ms is rounded to the step timer's whole milliseconds: the steps run 2 ms apart.", 2},
+    {"-5", 1, "PC rate -5 ms is under the step timer's fastest: the steps run 1 ms apart.", 1},
+    {"-5", 33,
+     "PC rate -5 ms is under the step timer's fastest: from the next scenario on the steps run 1 ms apart; until then "
+     "the steps run 33 ms apart.",
+     1},
+    {"abc", 1, "The PC rate held no number of milliseconds: the steps stay 1 ms apart.", 1},
+    {"40", 1, "PC rate 40 ms applies from the next scenario on; until then the steps run 1 ms apart.", 40},
+    {"40", 40, kUntold, 40},  // no news
+};
+
+TEST_F(TimeScaleTest, ARateWaitingForTheNextScenarioIsToldAsItWillRun) {
+  for (const WaitingRow& row : kWaiting) {
+    SCOPED_TRACE(std::string("typed \"") + row.typed + "\" while the steps run " + std::to_string(row.inForce) +
+                 " ms apart");
+    f.Optim(0).SetValue(1);
+    f.Ti.SetInterval(row.inForce);
+    f.LaChirp(1).SetCaption(kUntold);
+    sim.Type(f.TXt, row.typed);
+    sim.Focus(f.TXender);
+    EXPECT_EQ(f.LaChirp(1).Caption(), row.status);
+    EXPECT_EQ(f.Ti.Interval(), row.inForce);
+    EXPECT_EQ(f.TXt.Text(), row.typed);
+    sim.Click(f.CDp(1));
+    EXPECT_EQ(f.Ti.Interval(), row.next) << "as the notice said";
+  }
 }
 
 TEST_F(TimeScaleTest, AnEndedRunKeepsItsEndMessageWhileTheBoxShowsTheRateInForce) {

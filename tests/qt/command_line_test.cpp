@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -188,18 +189,18 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
       {{"--screenshot", "no/such/folder/picture.png", "--scenario", "2", "--steps", kForHours},
        2,
        "",
-       "qeb: --screenshot cannot write 'no/such/folder/picture.png': No such file or directory.\n"
+       "qeb: --screenshot cannot write 'no/such/folder/picture.png': no such file or directory.\n"
        "Try 'qeb --help' for the options.\n",
        false},
       {{"--screenshot", ".", "--scenario", "2", "--steps", kForHours},
        2,
        "",
-       "cannot write '.': Is a directory.",
+       "cannot write '.': is a directory.",
        false},
       {{"--screenshot", QString(300, 'p'), "--scenario", "2", "--steps", kForHours},
        2,
        "",
-       "': File name too long.",
+       "': file name too long.",
        false},
       // The measuring modes end by themselves.
       {{"--measure-steps", "40", "--scenario", "2", "--pc-rate", "75"}, 0, "steps run: 40 of 40", "", false},
@@ -234,6 +235,42 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
       EXPECT_EQ(picture.size(), QSize(1024, 768) * qApp->devicePixelRatio());
     }
   }
+}
+
+// On a full disk the older picture stays byte for byte, and the program says why and
+// ends with exit code 1. The disk is a real one: a small tmpfs, filled up, mounted in
+// a namespace of the test's own, where what the test needs to know is printed before
+// the namespace and its disk go (skipped where the system gives no such namespace).
+TEST(CommandLine, OnAFullDiskTheOlderPictureStaysAndTheProgramSaysWhy) {
+  QTemporaryDir dir;
+  const QString script = QStringLiteral(
+      "mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 0\n"
+      "echo mounted\n"
+      "printf 'an older picture' > \"$1/picture.png\"\n"
+      "dd if=/dev/zero of=\"$1/filler\" bs=4096 2>/dev/null\n"
+      "\"$2\" --scenario 2 --steps 10 --screenshot \"$1/picture.png\" 2>\"$1/../err\"\n"
+      "echo \"exit $?\"\n"
+      "echo \"kept $(cat \"$1/picture.png\")\"\n"
+      "echo \"names $(ls -A \"$1\" | tr '\\n' ' ')\"\n");
+  const QString disk = dir.filePath("disk");
+  ASSERT_TRUE(QDir().mkdir(disk));
+  QProcess shell;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("QT_QPA_PLATFORM");
+  env.remove("DISPLAY");
+  shell.setProcessEnvironment(env);
+  shell.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script, "sh", disk,
+                          QStringLiteral(QEB_PROGRAM)});
+  ASSERT_TRUE(shell.waitForFinished(120000));
+  const QString out = QString::fromLocal8Bit(shell.readAllStandardOutput());
+  if (!out.startsWith("mounted\n")) GTEST_SKIP() << "no tmpfs of the test's own here";
+  EXPECT_EQ(out.toStdString(), "mounted\nexit 1\nkept an older picture\nnames filler picture.png \n");
+  QFile err(dir.filePath("err"));
+  ASSERT_TRUE(err.open(QIODevice::ReadOnly));
+  const std::string said = err.readAll().toStdString();
+  EXPECT_NE(said.find("qeb: could not write '" + disk.toStdString() + "/picture.png': the disk is full.\n"),
+            std::string::npos)
+      << said;
 }
 
 // A picture's name need not be text: it is written under exactly the bytes given.

@@ -2,16 +2,21 @@
 // model through the real widgets.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +176,56 @@ TEST_F(HandBuiltForm, CheckBoxTakesItsNextValueFromTheModel) {
   EXPECT_EQ(box.Value(), 0);
   EXPECT_EQ(widget->checkState(), Qt::Unchecked);
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
+}
+
+// A grey box shows the tick of a ticked box, dimmed (Qt's own partly checked box is a
+// filled square): where the ticked box draws its tick, the grey box is darker than the
+// rest of its inside, though by less than the ticked box is; and the rest of its inside
+// is no less plain than the ticked box's. Tools hear a grey box as partly checked.
+TEST_F(HandBuiltForm, AGreyCheckBoxShowsItsTickDimmed) {
+  Control& unticked = Add(Kind::CheckBox, "Cosmos", 300, 300, 2000, 255, "", 0);
+  Control& ticked = Add(Kind::CheckBox, "Cosmos", 300, 700, 2000, 255, "", 1);
+  Control& grey = Add(Kind::CheckBox, "Cosmos", 300, 1100, 2000, 255, "", 2);
+  ticked.SetValue(1);
+  grey.SetValue(2);
+  Show();
+  // The inside of each box, inside the style's frame, at the screen's pixels.
+  auto inside = [&](const Control& c) {
+    auto* box = Widget<QCheckBox>(c);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QImage image = box->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    return image.copy(QRect(indicator.topLeft() * scale, indicator.size() * scale).adjusted(2, 2, -2, -2));
+  };
+  const QImage off = inside(unticked), on = inside(ticked), dimmed = inside(grey);
+  // The tick: where the ticked box differs from the unticked one.
+  std::vector<QPoint> tick, rest;
+  for (int y = 0; y < off.height(); ++y)
+    for (int x = 0; x < off.width(); ++x)
+      (std::abs(qGray(on.pixel(x, y)) - qGray(off.pixel(x, y))) >= 64 ? tick : rest).emplace_back(x, y);
+  ASSERT_FALSE(tick.empty());
+  auto mean = [](const QImage& image, const std::vector<QPoint>& points) {
+    double sum = 0;
+    for (QPoint p : points) sum += qGray(image.pixel(p));
+    return sum / static_cast<double>(points.size());
+  };
+  auto spread = [](const QImage& image, const std::vector<QPoint>& points) {
+    int lightest = 0, darkest = 255;
+    for (QPoint p : points) {
+      lightest = std::max(lightest, qGray(image.pixel(p)));
+      darkest = std::min(darkest, qGray(image.pixel(p)));
+    }
+    return lightest - darkest;
+  };
+  const double tickedContrast = mean(on, rest) - mean(on, tick);
+  const double greyContrast = mean(dimmed, rest) - mean(dimmed, tick);
+  EXPECT_GT(greyContrast, 32) << "no tick";
+  EXPECT_LT(greyContrast, tickedContrast * 3 / 4) << "not dimmed";
+  EXPECT_LE(spread(dimmed, rest), spread(on, rest) + 8) << "more than a tick inside the box";
+  const QAccessible::State state = QAccessible::queryAccessibleInterface(Widget<QCheckBox>(grey))->state();
+  EXPECT_TRUE(state.checkStateMixed);
 }
 
 TEST_F(HandBuiltForm, CheckBoxLeftToAHandlerThatUndoesTheTickShowsTheModel) {

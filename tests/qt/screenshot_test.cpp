@@ -1,6 +1,8 @@
 // A run the program drives itself, its window meanwhile, and the window's picture
 // written at its end: its file checked before the run and named by the bytes given.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qt/canvas.h"
@@ -127,7 +130,7 @@ TEST_F(ScriptedRun, ThePictureIsTheWholeWindowAsItShows) {
   testing_support::TempFolder dir;
   // Named by its bytes, which need not be text.
   const std::string name = "caf\xe9-\xff.png";
-  ASSERT_EQ(qtview::WriteScreenshot(program, QByteArray::fromStdString((dir.path() / name).string())), 0);
+  ASSERT_EQ(qtview::WriteScreenshot(program, QByteArray::fromStdString((dir.path() / name).string())), "");
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{name});
   QImage picture;
   ASSERT_TRUE(picture.loadFromData(QByteArray::fromStdString(testing_support::FileText(dir.path() / name)), "PNG"));
@@ -136,24 +139,38 @@ TEST_F(ScriptedRun, ThePictureIsTheWholeWindowAsItShows) {
   EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32),
             program.KvoraView().grab().toImage().convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(qtview::WriteScreenshot(program, QByteArray::fromStdString((dir.path() / "no/such/window.png").string())),
-            ENOENT);
+            "no such file or directory");
 }
 
-// A picture that could not be written is refused before anything runs; one that can is
-// left as it was found.
+// A picture that could not be written is refused before anything runs, with its cause;
+// one that can is left as it was found, and the check leaves nothing behind.
 TEST(PictureFile, IsCheckedBeforeTheRun) {
   testing_support::TempFolder dir;
   const QByteArray folder = QByteArray::fromStdString(dir.path().string());
   std::ofstream(dir.path() / "old.png", std::ios::binary) << "an older picture";
+  ::symlink("old.png", (dir.path() / "to-old.png").c_str());
+  ::symlink("missing.png", (dir.path() / "to-missing.png").c_str());
+  ::symlink((dir.path() / "no" / "such.png").c_str(), (dir.path() / "to-no-folder.png").c_str());
+  ::symlink("loop-b.png", (dir.path() / "loop-a.png").c_str());
+  ::symlink("loop-a.png", (dir.path() / "loop-b.png").c_str());
+  ::mkfifo((dir.path() / "fifo.png").c_str(), 0666);
+  const std::vector<std::string> before = Names(dir.path());
   const struct {
     QByteArray file;
-    const char* refusal;  // nullptr: none
+    QByteArray refusal;  // empty: none
   } cases[] = {
-      {folder + "/new-\xff.png", nullptr},
-      {folder + "/old.png", nullptr},
-      {folder + "/no/such/folder/s.png", "No such file or directory"},
-      {folder, "Is a directory"},
-      {folder + "/" + QByteArray(300, 'p') + ".png", "File name too long"},
+      {folder + "/new-\xff.png", ""},
+      {folder + "/old.png", ""},
+      {folder + "/to-old.png", ""},
+      // A link that leads nowhere yet: the file it names is made.
+      {folder + "/to-missing.png", ""},
+      {folder + "/no/such/folder/s.png", "': no such file or directory."},
+      {folder + "/to-no-folder.png", "' (a link to '" + folder + "/no/such.png'): no such file or directory."},
+      {folder + "/loop-a.png", "': too many levels of symbolic links."},
+      {folder + "/fifo.png", "': it is not a plain file."},
+      {folder, "': is a directory."},
+      {folder + "/", "': is a directory."},
+      {folder + "/" + QByteArray(300, 'p') + ".png", "': file name too long."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.toStdString());
@@ -161,15 +178,59 @@ TEST(PictureFile, IsCheckedBeforeTheRun) {
     line.options.scenario = 1;
     line.options.screenshot = c.file;
     qtview::RefuseUnwritablePicture(line);
-    if (c.refusal == nullptr) {
+    if (c.refusal.isEmpty()) {
       EXPECT_EQ(line.answer, qtview::CommandLine::Answer::Run);
     } else {
       ASSERT_EQ(line.answer, qtview::CommandLine::Answer::Refuse);
-      EXPECT_EQ(line.text.toLatin1(), "--screenshot cannot write '" + c.file + "': " + c.refusal + ".");
+      EXPECT_EQ(line.text.toLatin1().toStdString(), ("--screenshot cannot write '" + c.file + c.refusal).toStdString());
     }
   }
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"old.png"});
+  EXPECT_EQ(Names(dir.path()), before);
   EXPECT_EQ(testing_support::FileText(dir.path() / "old.png"), "an older picture");
+}
+
+// Puts the bytes it has room for and then fails as the disk would, or never fails.
+struct FillingWriter {
+  std::size_t room;
+  int error;
+  int operator()(int file, std::string_view bytes) const {
+    const std::size_t put = std::min(room, bytes.size());
+    if (::write(file, bytes.data(), put) != static_cast<ssize_t>(put)) return errno;
+    return put == bytes.size() ? 0 : error;
+  }
+};
+
+TEST(PictureFile, IsReplacedWholeOrNotAtAll) {
+  const QByteArray png(5000, 'x');
+  const std::string older = "an older picture";
+  const struct {
+    std::size_t room;
+    int error;
+    const char* why;
+  } failures[] = {
+      {0, ENOSPC, "the disk is full"},
+      {2500, ENOSPC, "the disk is full"},
+      {4999, EDQUOT, "the disk is full"},
+      {100, EIO, "input/output error"},
+  };
+  for (const auto& f : failures) {
+    for (const char* named : {"old.png", "link.png"}) {
+      SCOPED_TRACE(std::string(named) + ", " + f.why + " after " + std::to_string(f.room) + " bytes");
+      testing_support::TempFolder dir;
+      std::ofstream(dir.path() / "old.png", std::ios::binary) << older;
+      ::symlink("old.png", (dir.path() / "link.png").c_str());
+      const QByteArray file = QByteArray::fromStdString((dir.path() / named).string());
+      EXPECT_EQ(qtview::WritePicture(file, png, FillingWriter{f.room, f.error}), f.why);
+      EXPECT_EQ(testing_support::FileText(dir.path() / "old.png"), older);
+      EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.png", "old.png"})) << "nothing left behind";
+
+      // With room, the picture replaces the file the name leads to, and a link stays.
+      EXPECT_EQ(qtview::WritePicture(file, png, FillingWriter{static_cast<std::size_t>(png.size()), 0}), "");
+      EXPECT_EQ(testing_support::FileText(dir.path() / "old.png"), png.toStdString());
+      EXPECT_EQ(std::filesystem::read_symlink(dir.path() / "link.png"), "old.png");
+      EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.png", "old.png"}));
+    }
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // Captions and read-outs are readable: in every state of the window, each shown text
 // holds the widest text it can show in its design face at its design size, narrowed to
-// no less than 85 %, inside the room its widget really gives.
+// no less than 85 %, inside the room its widget really gives; a value too wide for that
+// shows its start and scrolls as in any line edit, each digit still told from the others.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
@@ -17,13 +22,17 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "designs/kvora_form.h"
+#include "designs/tuvo_form.h"
 #include "engine/readout_formats.h"
 #include "forms/dispatcher.h"
 #include "forms/form.h"
 #include "forms/numbers.h"
+#include "qt/conversions.h"
 #include "qt/fonts.h"
 #include "qt/program.h"
 #include "qt/text_fit.h"
@@ -90,8 +99,9 @@ std::map<std::string, std::vector<std::string>> WidestReadOuts() {
       {"Laday", {Widened(masks::kDaysOrYears, 12)}},
       {"LaYears", {Widened(masks::kDaysOrYears, 12)}},
       {"Laadd", {forms::Masked(coarsestStepSeconds, masks::kTimeStep)}},
-      // The body editor's position, momentum and mass, numbers of up to 15 digits.
-      {"TXTp", {"-8752.41289302391", "-1.23456789012345E-05"}},
+      // The body editor's position, momentum and mass, numbers of up to 15 digits (the
+      // widest of them scroll: TextsThatShowTheirStart).
+      {"TXTp", {"-8752.41289302391"}},
       // Captions that take turns in one control.
       {"LaYonks", {"Thousand Years:", "Million Years:"}},
       {"LaQd", {"Orbit days (last)", "Orbit days (avg)", "1st 1/2 orbit days"}},
@@ -111,12 +121,22 @@ std::map<std::string, std::vector<std::string>> WidestReadOuts() {
 // digits beside their captions in "Elapsed Time"; after an hour at the coarsest time
 // scale the days reach fifteen (6.25 x 10^14, while the thousand-year clock covers
 // them) and the years thirteen, which lose their last decimals. The gravity delay
-// shares its row with "Gravity Delay Details" and holds five whole digits.
-std::map<std::string, std::vector<std::string>> TextsThatShowTheirStart() {
+// shares its row with "Gravity Delay Details" and holds five whole digits. The body
+// editor's numbers of 15 digits with an exponent or leading zeros (a momentum of
+// 0.000899365964925223) need more than its boxes give at the narrowest form of its
+// small face that keeps each digit apart.
+struct TooWide {
+  const char* name;
+  int index;  // -1: not in an array
+  std::vector<std::string> texts;
+};
+
+std::vector<TooWide> TextsThatShowTheirStart() {
   return {
-      {"Laday", {Widened(masks::kDaysOrYears, 15)}},
-      {"LaYears", {Widened(masks::kDaysOrYears, 13)}},
-      {"TXdelay", {Widened(masks::kDelaySeconds, 6)}},
+      {"Laday", -1, {Widened(masks::kDaysOrYears, 15)}},
+      {"LaYears", -1, {Widened(masks::kDaysOrYears, 13)}},
+      {"TXdelay", -1, {Widened(masks::kDelaySeconds, 6)}},
+      {"TXTp", 2, {"-1.23456789012345E-05", "0.000899365964925223"}},
   };
 }
 
@@ -246,40 +266,131 @@ TEST_F(WindowTextFit, EveryShownCaptionAndReadOutHoldsItsWidestTextInEveryState)
     EXPECT_TRUE(checked.count(name) != 0) << name;
 }
 
-TEST_F(WindowTextFit, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
-  testing_support::FakeHost host;
-  qtview::Program program(host);
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
-  for (const auto& [name, texts] : TextsThatShowTheirStart()) {
-    Control& c = program.sim.kvora.Ctl(name);
-    ShowEach(program.KvoraView(), c, texts, [&](QWidget& widget, const QString& text) {
-      ASSERT_TRUE(widget.isVisible()) << name;
-      const QFont shown = widget.font();
-      EXPECT_EQ(shown.pixelSize(), qtview::QtFont(c.GetFont()).pixelSize()) << name;
-      EXPECT_GE(StretchOf(shown), kReadableStretch) << name;
-      EXPECT_EQ(StretchOf(shown), qtview::kNarrowestStretch) << name << ": as much as it can show";
-      EXPECT_GT(WidestLine(shown, text), qtview::TextRoom(widget)) << name << " holds it: move it to the widest";
-      if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
-        // A text box scrolls from the text's start, which it shows.
-        EXPECT_EQ(box->text(), text) << name;
-        EXPECT_EQ(box->cursorPosition(), 0) << name;
-      } else {
-        // A label cuts the end of a text aligned to its start.
-        EXPECT_TRUE(static_cast<QLabel&>(widget).alignment() & Qt::AlignLeft) << name;
-      }
-    });
+// The program's window up and its timers stopped: the test's own steps are the only ones.
+class StartedWindow : public WindowTextFit {
+ protected:
+  void SetUp() override {
+    program.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
+    program.Timers().StopAll();
   }
+
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+};
+
+TEST_F(StartedWindow, TextsTooWideForTheirFrameShowTheirStartAtTheDesignSize) {
+  std::set<std::string> checked;
+  auto checkShown = [&] {
+    for (const TooWide& tooWide : TextsThatShowTheirStart()) {
+      Control& c = tooWide.index < 0 ? kvora.Ctl(tooWide.name) : kvora.Arr(tooWide.name)(tooWide.index);
+      const std::string name = NameOf(c);
+      if (checked.count(name) != 0 || !program.KvoraView().WidgetOf(c)->isVisible()) continue;
+      checked.insert(name);
+      ShowEach(program.KvoraView(), c, tooWide.texts, [&](QWidget& widget, const QString& text) {
+        const QFont shown = widget.font();
+        EXPECT_EQ(shown.pixelSize(), qtview::QtFont(c.GetFont()).pixelSize()) << name;
+        EXPECT_GE(StretchOf(shown), kReadableStretch) << name;
+        EXPECT_EQ(shown, qtview::NarrowestReadable(qtview::QtFont(c.GetFont(), c.kind())))
+            << name << ": as much as it can show";
+        EXPECT_GT(WidestLine(shown, text), qtview::TextRoom(widget)) << name << " holds it: move it to the widest";
+        if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
+          // A text box scrolls from the text's start, which it shows.
+          EXPECT_EQ(box->text(), text) << name;
+          EXPECT_EQ(box->cursorPosition(), 0) << name;
+        } else {
+          // A label cuts the end of a text aligned to its start.
+          EXPECT_TRUE(static_cast<QLabel&>(widget).alignment() & Qt::AlignLeft) << name;
+        }
+      });
+    }
+  };
+  checkShown();  // the clock and the gravity delay
+  program.sim.Click(kvora.CDp(5));
+  program.sim.Click(kvora.Command5);  // the body editor
+  program.Frame();
+  checkShown();
+  EXPECT_EQ(checked.size(), TextsThatShowTheirStart().size()) << "some never showed";
+}
+
+// A value wider than its box is reached as in any line edit, whether the box is locked
+// ("visual" mode) or not ("num" mode): the caret moved to its end brings the end into
+// view, and assistive tools get the whole value.
+TEST_F(StartedWindow, AValueWiderThanItsBoxScrollsUnderTheCaretLockedOrNot) {
+  program.sim.Click(kvora.CDp(5));
+  program.sim.Click(kvora.Command5);
+  const QString value = "0.000899365964925223";
+  for (int mode : {0, 1}) {
+    program.sim.Click(kvora.Opadd(mode));
+    kvora.TXTp(3).SetText(value.toStdString());
+    program.Frame();
+    auto* box = qobject_cast<QLineEdit*>(program.KvoraView().WidgetOf(kvora.TXTp(3)));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(box->isReadOnly(), mode == 1);
+    ASSERT_GT(WidestLine(box->font(), value), qtview::TextRoom(*box)) << "fits: take a wider value";
+    EXPECT_EQ(box->text(), value) << mode;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), value) << mode;
+    box->setFocus();
+    for (auto [key, position] : {std::pair{Qt::Key_End, value.size()}, std::pair{Qt::Key_Home, qsizetype{0}}}) {
+      QTest::keyClick(box, key);
+      box->grab();  // the box scrolls as it paints
+      EXPECT_EQ(box->cursorPosition(), position) << mode;
+      const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+      EXPECT_TRUE(box->contentsRect().contains(caret.center())) << mode << ": caret at " << caret.center().x();
+    }
+  }
+}
+
+// The digits of every text box stay distinct at the narrowest form its font may take.
+// Each digit is drawn alone, as the box draws it; a pixel is ink when it lies at least
+// halfway from the box's background to its text colour; no two digits may have the same
+// ink. (A face drawn on whole pixels, narrowed by a whole pixel, fails: the body
+// editor's 9-pixel digits, 4 pixels wide instead of 5, draw a 3 and a 5 alike.)
+TEST(TextFit, EveryTextBoxTellsItsDigitsApartAtItsNarrowestForm) {
+  forms::Dispatcher events;
+  designs::KvoraForm kvora(events);
+  designs::TuvoForm tuvo(events);
+  const qreal scale = qApp->devicePixelRatio();
+  auto inkOf = [&](const QFont& font, QColor text, QColor background, QChar digit) {
+    const QFontMetricsF metrics(font);
+    QImage image((QSizeF(metrics.maxWidth() + 8, metrics.height() + 2) * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(text);
+    painter.drawText(QPointF(4, 1 + metrics.ascent()), QString(digit));
+    painter.end();
+    const int contrast = std::abs(qGray(text.rgb()) - qGray(background.rgb()));
+    std::vector<bool> ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        ink.push_back(2 * std::abs(qGray(image.pixel(x, y)) - qGray(background.rgb())) >= contrast);
+    return ink;
+  };
+  int boxes = 0;
+  for (forms::Form* form : {static_cast<forms::Form*>(&kvora), static_cast<forms::Form*>(&tuvo)})
+    for (Control& c : form->Controls()) {
+      if (c.kind() != Kind::TextBox) continue;
+      ++boxes;
+      const QFont narrowest = qtview::NarrowestReadable(qtview::QtFont(c.GetFont(), c.kind()));
+      std::vector<std::vector<bool>> inks;
+      for (char digit = '0'; digit <= '9'; ++digit)
+        inks.push_back(inkOf(narrowest, qtview::ToQColor(c.ForeColor()), qtview::ToQColor(c.BackColor()), digit));
+      for (int a = 0; a < 10; ++a)
+        for (int b = a + 1; b < 10; ++b)
+          EXPECT_NE(inks[a], inks[b]) << NameOf(c) << ": " << a << " and " << b << " alike at stretch "
+                                      << StretchOf(narrowest);
+    }
+  EXPECT_GT(boxes, 30);
 }
 
 // A text far too wide for its box, such as a long paste into the PC rate box, shows in
 // the narrowest readable form, and each key typed after it lands in the model.
-TEST_F(WindowTextFit, KeysTypedIntoALongTextReachTheModel) {
-  testing_support::FakeHost host;
-  qtview::Program program(host);
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&program.KvoraView()));
-  forms::Control& rate = program.sim.kvora.TXt;
+TEST_F(StartedWindow, KeysTypedIntoALongTextReachTheModel) {
+  forms::Control& rate = kvora.TXt;
   auto* box = qobject_cast<QLineEdit*>(program.KvoraView().WidgetOf(rate));
   ASSERT_NE(box, nullptr);
   box->setFocus();

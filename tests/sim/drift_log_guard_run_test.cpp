@@ -1,7 +1,7 @@
 // Running scenarios whose drift log has company or has nowhere to go: two copies of
 // the program in one folder, a folder whose name is not valid UTF-8, a folder that was
-// not found, a folder moved during the run, and records lost on a full disk, which stay
-// told until a new log is whole.
+// not found, a folder moved before the first record or during the run, and records
+// lost on a full disk, which stay told until a new log is whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -78,8 +78,8 @@ TEST(DriftLogGuardRun, ASecondCopyInTheFolderLeavesTheLogToTheFirst) {
   Copy second(folder.path().string());
   ASSERT_TRUE(first->RunTo(2));
   ASSERT_TRUE(second.RunTo(1));
-  EXPECT_EQ(second.Status(), "Drift log could not be written: " + second.sim->state.DriftFile +
-                                 " belongs to another running copy of the program.");
+  EXPECT_EQ(second.Status(), "Drift log could not be written: it belongs to another running copy of the program.\r"
+                             "File: " + second.sim->state.DriftFile);
   EXPECT_TRUE(second.FileBoxMarked());
   ASSERT_TRUE(second.RunTo(3)) << "the second copy runs on";
   EXPECT_TRUE(second.sim->kvora.Ti.Enabled());
@@ -133,44 +133,54 @@ TEST(DriftLogGuardRun, WithoutItsFolderTheLogIsWrittenNowhere) {
   EXPECT_EQ(fs::exists("/data-drift.txt"), rootLogBefore);
 }
 
-// The folder renamed during the run and a link to another folder, or an empty folder,
-// put at its path: nothing is written there, and the status line and the "File" box
-// say so until the folder is back.
-TEST(DriftLogGuardRun, AFolderMovedDuringTheRunIsNotFollowed) {
-  for (const bool link : {true, false}) {
-    SCOPED_TRACE(link ? "a link in its place" : "an empty folder in its place");
-    TempFolder base;
-    TempFolder elsewhere;
-    const fs::path app = base.path() / "app";
-    const fs::path moved = base.path() / "app_moved";
-    fs::create_directory(app);
-    Copy copy(app.string());
-    const std::string log = copy.sim->state.DriftFile;
-    ASSERT_TRUE(copy.RunTo(2));
-
-    fs::rename(app, moved);
-    if (link) {
-      fs::create_directory_symlink(elsewhere.path(), app);
-    } else {
+// The folder renamed and a link to another folder, or an empty folder, put at its path,
+// before the first record or after the second: nothing is written there, and the
+// status line and the "File" box say so until the folder is back.
+TEST(DriftLogGuardRun, AFolderMovedBeforeOrDuringTheRunIsNotFollowed) {
+  for (const double movedAfter : {0.0, 2.0}) {
+    for (const bool link : {true, false}) {
+      SCOPED_TRACE((link ? "a link in its place" : "an empty folder in its place") +
+                   std::string(movedAfter == 0 ? ", before the first record" : ", after orbit 2"));
+      TempFolder base;
+      TempFolder elsewhere;
+      const fs::path app = base.path() / "app";
+      const fs::path moved = base.path() / "app_moved";
       fs::create_directory(app);
-    }
-    ASSERT_TRUE(copy.RunTo(4)) << "the run goes on";
-    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
-    EXPECT_TRUE(fs::is_empty(app));
-    EXPECT_EQ(RecordedOrbits(testing_support::FileText(moved / "data-drift.txt")), (std::vector<int>{1, 2}));
-    const std::string away = log + ": the program's folder was moved away from there";
-    EXPECT_EQ(copy.Status(), "Drift log could not be written: " + away + ".");
-    EXPECT_TRUE(copy.FileBoxMarked());
-    EXPECT_EQ(copy.sim->kvora.CHfile.ToolTipText(),
-              "Data for min/max drift cannot be written to " + away + "; orbits 3 to 4 are missing from it.");
+      Copy copy(app.string());
+      const std::string log = copy.sim->state.DriftFile;
+      if (movedAfter > 0) {
+        ASSERT_TRUE(copy.RunTo(movedAfter));
+      }
 
-    // Back at its path, the folder takes the records again.
-    fs::remove(app);
-    fs::rename(moved, app);
-    ASSERT_TRUE(copy.RunTo(5));
-    EXPECT_EQ(copy.Status(), "Drift log written again; orbits 3 to 4 are missing from it.");
-    EXPECT_EQ(copy.sim->kvora.CHfile.ToolTipText(), kLogIsIn + log + "; orbits 3 to 4 are missing from it.");
-    EXPECT_EQ(RecordedOrbits(copy.Log()), (std::vector<int>{1, 2, 5}));
+      fs::rename(app, moved);
+      if (link) {
+        fs::create_directory_symlink(elsewhere.path(), app);
+      } else {
+        fs::create_directory(app);
+      }
+      ASSERT_TRUE(copy.RunTo(movedAfter + 2)) << "the run goes on";
+      EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+      EXPECT_TRUE(fs::is_empty(app));
+      const std::vector<int> before = movedAfter > 0 ? std::vector<int>{1, 2} : std::vector<int>{};
+      EXPECT_EQ(RecordedOrbits(testing_support::FileText(moved / "data-drift.txt")), before);
+      EXPECT_EQ(copy.Status(), "Drift log could not be written: the program's folder was moved away.\rFile: " + log);
+      EXPECT_TRUE(copy.FileBoxMarked());
+      const std::string lost = movedAfter > 0 ? "orbits 3 to 4" : "orbits 1 to 2";
+      EXPECT_EQ(copy.sim->kvora.CHfile.ToolTipText(), "Data for min/max drift cannot be written to " + log +
+                                                          ": the program's folder was moved away from there; " + lost +
+                                                          " are missing from it.");
+
+      // Back at its path, the folder takes the records again.
+      fs::remove(app);
+      fs::rename(moved, app);
+      ASSERT_TRUE(copy.RunTo(movedAfter + 3));
+      EXPECT_EQ(copy.Status(), "Drift log written again; " + lost + " are missing from it.");
+      EXPECT_EQ(copy.sim->kvora.CHfile.ToolTipText(), kLogIsIn + log + "; " + lost + " are missing from it.");
+      std::vector<int> recorded = before;
+      recorded.push_back(static_cast<int>(movedAfter) + 3);
+      EXPECT_EQ(RecordedOrbits(copy.Log()), recorded);
+      EXPECT_EQ(Headers(copy.Log()), 1u);
+    }
   }
 }
 

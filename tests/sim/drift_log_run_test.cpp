@@ -49,8 +49,9 @@ class DriftLogRun : public ::testing::Test {
 
   std::string Log(const sim::Simulator& sim) const { return testing_support::FileText(sim.state.DriftFile); }
 
-  static std::string Told(const sim::Simulator& sim) {
-    return "Drift log could not be written: " + sim.state.DriftFile;
+  // The status line's word of a record that could not be written: its cause, then the file.
+  static std::string Told(const sim::Simulator& sim, const std::string& cause) {
+    return "Drift log could not be written: " + cause + ".\rFile: " + sim.state.DriftFile;
   }
 
   fs::path folder_;
@@ -66,7 +67,7 @@ TEST_F(DriftLogRun, AFolderThatIsAFileStopsTheLogNotTheRun) {
 
   sim.Click(f.CDp(kFastOrbits));
   ASSERT_TRUE(RunTo(sim, 1));
-  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim) + ": the folder is gone.");
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim, "the folder is gone"));
   ASSERT_TRUE(RunTo(sim, 3)) << "the run goes on";
   EXPECT_TRUE(f.Ti.Enabled());
   EXPECT_EQ(f.LaDrift(3).Caption(), forms::NumText(sim.state.OrbitMinMax[1][3]));
@@ -74,9 +75,9 @@ TEST_F(DriftLogRun, AFolderThatIsAFileStopsTheLogNotTheRun) {
 
   // Every new run tells its user again: the load has put its own text in the status line.
   sim.Click(f.CDp(kFastOrbits));
-  EXPECT_NE(f.LaChirp(1).Caption(), Told(sim) + ": the folder is gone.");
+  EXPECT_NE(f.LaChirp(1).Caption(), Told(sim, "the folder is gone"));
   ASSERT_TRUE(RunTo(sim, 1));
-  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim) + ": the folder is gone.");
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim, "the folder is gone"));
 }
 
 TEST_F(DriftLogRun, ALogLostDuringTheRun) {
@@ -87,7 +88,7 @@ TEST_F(DriftLogRun, ALogLostDuringTheRun) {
   sim.Click(f.CDp(kFastOrbits));
   ASSERT_TRUE(RunTo(sim, 2));
   const std::string quiet = f.LaChirp(1).Caption();
-  ASSERT_NE(quiet, Told(sim));
+  ASSERT_EQ(quiet.find("Drift log could not be written"), std::string::npos);
 
   // Deleted: the next record starts a new file, which is no failure.
   fs::remove(sim.state.DriftFile);
@@ -100,7 +101,7 @@ TEST_F(DriftLogRun, ALogLostDuringTheRun) {
   fs::remove(sim.state.DriftFile);
   fs::create_directory(sim.state.DriftFile);
   ASSERT_TRUE(RunTo(sim, 4));
-  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim) + " is not a plain file; it was left untouched.");
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim, "it is not a plain file; it was left untouched"));
   f.LaChirp(1).SetCaption(quiet);
   ASSERT_TRUE(RunTo(sim, 5));
   EXPECT_EQ(f.LaChirp(1).Caption(), quiet) << "told once while the fault lasts";
@@ -137,7 +138,7 @@ TEST_F(DriftLogRun, ADiskThatFillsAndEmptiesAgain) {
   disk.room = 100;  // the record of orbit 3 stops in its distance line
   ASSERT_TRUE(RunTo(sim, 3));
   EXPECT_EQ(Log(sim), beforeTheFault);
-  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim) + ": the disk is full.");
+  EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim, "the disk is full"));
   ASSERT_TRUE(RunTo(sim, 5));
   EXPECT_EQ(Log(sim), beforeTheFault);
 

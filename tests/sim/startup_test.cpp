@@ -4,13 +4,22 @@
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/temp_folder.h"
 
 namespace {
 
+testing_support::FakeHost HostIn(const std::string& folder) {
+  testing_support::FakeHost host;
+  host.folder = folder;
+  return host;
+}
+
 class StartUp : public ::testing::Test {
  protected:
-  testing_support::FakeHost host;
+  testing_support::TempFolder folder;
+  testing_support::FakeHost host = HostIn(folder.path().string());
   sim::Simulator sim{host};
+  const std::string log = folder.path().string() + "/data-drift.txt";
 };
 
 TEST_F(StartUp, SetsTheConstantsAndNothingElse) {
@@ -21,7 +30,7 @@ TEST_F(StartUp, SetsTheConstantsAndNothingElse) {
   EXPECT_EQ(m.ScreenWidth, 15360);
   EXPECT_EQ(m.SolarMassInv, 10 / 1.98855);
   EXPECT_EQ(m.LastScenario, 37);
-  EXPECT_EQ(m.DriftFile, "/tmp/qeb-test/data-drift.txt");
+  EXPECT_EQ(m.DriftFile, log);
   // No scale has been applied yet.
   EXPECT_EQ(m.KmPerTwip, 0);
   EXPECT_EQ(m.TimeScale, 0);
@@ -33,8 +42,19 @@ TEST_F(StartUp, MovesFramesAndNamesTheDriftLog) {
   EXPECT_EQ(sim.kvora.FraMil.Left(), 105);
   EXPECT_EQ(sim.kvora.FrameGD.Left(), 0);
   EXPECT_EQ(sim.kvora.FrameGD.Top(), 0);
+  EXPECT_EQ(sim.kvora.CHfile.ToolTipText(), "Data for min/max drift can be found in file: " + log);
+}
+
+// The folder is opened at start-up: one that is gone by then is told at once, and the
+// "File" box is marked.
+TEST(StartUpWithoutItsFolder, TellsWhereTheLogCannotBeWritten) {
+  testing_support::TempFolder base;
+  const std::string gone = base.path().string() + "/gone";
+  testing_support::FakeHost host = HostIn(gone);
+  sim::Simulator sim{host};
   EXPECT_EQ(sim.kvora.CHfile.ToolTipText(),
-            "Data for min/max drift can be found in file: /tmp/qeb-test/data-drift.txt");
+            "Data for min/max drift cannot be written to " + gone + "/data-drift.txt: the folder is gone");
+  EXPECT_EQ(sim.kvora.CHfile.ForeColor(), sim.kvora.TXGspeed.ForeColor()) << "marked";
 }
 
 TEST_F(StartUp, OnlyTheIdleTimerRuns) {

@@ -113,6 +113,26 @@ int ExpectEveryTextRead(qtview::FormView& view, const std::string& when) {
   return read;
 }
 
+// The started main window, its timers stopped: the steps a test runs are the only ones.
+class AccessibleWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    program.Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    program.Timers().StopAll();
+  }
+  // For keyboard input: the window holds the focus.
+  void Activate() {
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  }
+
+  testing_support::FakeHost host;
+  qtview::Program program{host};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+};
+
 TEST(Accessibility, AToolStartedWhileAScenarioRunsReadsEveryCaptionAndReadOut) {
   testing_support::FakeHost host;
   qtview::Program program{host};
@@ -346,14 +366,7 @@ TEST(Accessibility, FramesAreGroupsNamedByTheCaptionTheyShow) {
 // At the coarsest time scales the thousand-year clock covers the days row: "In days" and
 // its read-out are not showing, and no sliver of "In days" shows beside the clock. A
 // panel that the options cover in part, with no text of its own, keeps showing.
-TEST(Accessibility, AControlCoveredByAnotherIsNotShowingAndLeavesNoFragment) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  designs::KvoraForm& kvora = program.sim.kvora;
-  qtview::FormView& view = program.KvoraView();
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  program.Timers().StopAll();
+TEST_F(AccessibleWindow, AControlCoveredByAnotherIsNotShowingAndLeavesNoFragment) {
   program.sim.Click(kvora.CDp(31));
   program.sim.Tick(kvora.Ti, 100);
   program.AfterInput();
@@ -447,14 +460,7 @@ std::string Told(const std::map<const Control*, std::string>& before,
 // box, rewritten at each tick of the idle timer, the hidden spin rows of a run, the boxes
 // of a hidden frame, a read-out covered by the thousand-year clock. Each shows its
 // current text the moment it shows.
-TEST(Accessibility, AHiddenControlTellsNothingAndShowsItsCurrentTextWhenItShows) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  designs::KvoraForm& kvora = program.sim.kvora;
-  qtview::FormView& view = program.KvoraView();
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  program.Timers().StopAll();
+TEST_F(AccessibleWindow, AHiddenControlTellsNothingAndShowsItsCurrentTextWhenItShows) {
   auto shows = [&](const Control& c) {
     QWidget* w = view.WidgetOf(c);
     const std::string text = c.kind() == Kind::TextBox ? static_cast<QLineEdit*>(w)->text().toStdString()
@@ -504,15 +510,8 @@ TEST(Accessibility, AHiddenControlTellsNothingAndShowsItsCurrentTextWhenItShows)
 // Tab into a group of options lands on the selected one, and Shift+Tab from after the
 // group too; in a group with none selected, on its first option. The arrow keys go on
 // from option to option, selecting each, as before.
-TEST(Accessibility, TabIntoAGroupOfOptionsLandsOnItsSelectedOne) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  designs::KvoraForm& kvora = program.sim.kvora;
-  qtview::FormView& view = program.KvoraView();
-  program.Start();
-  view.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-  program.Timers().StopAll();
+TEST_F(AccessibleWindow, TabIntoAGroupOfOptionsLandsOnItsSelectedOne) {
+  ASSERT_NO_FATAL_FAILURE(Activate());
   auto inGroup = [](QWidget* w, QWidget* option) {
     return qobject_cast<QRadioButton*>(w) != nullptr && w->parentWidget() == option->parentWidget();
   };
@@ -621,14 +620,7 @@ TEST(Accessibility, ALockedBoxIsReadOnlyAndNotEditable) {
 // states: the loaded scenario's button is the chosen one (checked) and no other; "Pause"
 // is pressed (checked) while the run is paused; the Special Relativity indicator's name
 // says what its colour means now, and the quarter-orbit bar's which quarter it shows.
-TEST(Accessibility, StateShownByColourIsToldToo) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  designs::KvoraForm& kvora = program.sim.kvora;
-  qtview::FormView& view = program.KvoraView();
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  program.Timers().StopAll();
+TEST_F(AccessibleWindow, StateShownByColourIsToldToo) {
   auto checked = [&](const Control& c) { return Tool(*view.WidgetOf(c)).state().checked; };
   auto chosen = [&] {
     std::string list;
@@ -689,14 +681,7 @@ TEST(Accessibility, StateShownByColourIsToldToo) {
 // said once, as a notification that shows (what a screen reader speaks at once), and
 // nothing is said again while nothing new shows. (A screen reader drops a notification
 // that comes in a burst of changes: it is said once the burst is over.)
-TEST(Accessibility, WhatHappensIsSaidOnce) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  designs::KvoraForm& kvora = program.sim.kvora;
-  qtview::FormView& view = program.KvoraView();
-  program.Start();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  program.Timers().StopAll();
+TEST_F(AccessibleWindow, WhatHappensIsSaidOnce) {
   EXPECT_EQ(Tool(view).role(), QAccessible::Window);
   EXPECT_EQ(Said(view, QAccessible::Name), "Qeb");
   EXPECT_EQ(view.windowTitle().toStdString(), "");
@@ -758,15 +743,8 @@ TEST(Accessibility, WhatHappensIsSaidOnce) {
 // that has the focus. Typing "abc" into "PC Rate" and pressing Tab keeps the focus in
 // the box; a Tab the program leaves alone, and "Pause" opening the body editor, are told
 // by Qt alone.
-TEST(Accessibility, AFocusAHandlerMovesIsToldToo) {
-  testing_support::FakeHost host;
-  qtview::Program program{host};
-  designs::KvoraForm& kvora = program.sim.kvora;
-  qtview::FormView& view = program.KvoraView();
-  program.Start();
-  view.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-  program.Timers().StopAll();
+TEST_F(AccessibleWindow, AFocusAHandlerMovesIsToldToo) {
+  ASSERT_NO_FATAL_FAILURE(Activate());
   std::vector<QObject*> told;
   qtview::WatchToldTools([&](QAccessibleEvent& event) {
     if (event.type() == QAccessible::Focus) told.push_back(event.object());

@@ -34,10 +34,21 @@ class BarProportions : public QProxyStyle {
   }
 };
 
-// Assistive tools take a frame for a group of the controls in it.
+// Assistive tools take a frame for a group of the controls in it, named by the caption
+// it shows, unless a name was given to it.
+class FrameGroup : public QAccessibleWidget {
+ public:
+  explicit FrameGroup(FrameBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return static_cast<FrameBox*>(widget())->ShownCaption();
+    return QAccessibleWidget::text(type);
+  }
+};
+
 QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
   auto* frame = dynamic_cast<FrameBox*>(object);
-  return frame != nullptr ? new QAccessibleWidget(frame, QAccessible::Grouping) : nullptr;
+  return frame != nullptr ? new FrameGroup(frame) : nullptr;
 }
 
 }  // namespace
@@ -67,11 +78,50 @@ void ModelOptionButton::ShowSelected(bool selected) {
   if (isChecked() == selected) return;
   if (selected) {
     setChecked(true);  // clears the others of the group, as the model has
-    return;
+  } else {
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
   }
-  setAutoExclusive(false);
-  setChecked(false);
-  setAutoExclusive(true);
+  PlaceTabStop();
+}
+
+void ModelOptionButton::focusInEvent(QFocusEvent* event) {
+  QRadioButton::focusInEvent(event);  // gives Tab to this button
+  PlaceTabStop();
+}
+
+void ModelOptionButton::showEvent(QShowEvent* event) {
+  QRadioButton::showEvent(event);
+  PlaceTabStop();
+}
+
+void ModelOptionButton::hideEvent(QHideEvent* event) {
+  QRadioButton::hideEvent(event);
+  PlaceTabStop();
+}
+
+void ModelOptionButton::PlaceTabStop() {
+  if (parentWidget() == nullptr) return;
+  // The group as Qt forms it for auto-exclusive buttons: those of the same container.
+  const QList<ModelOptionButton*> group = parentWidget()->findChildren<ModelOptionButton*>();
+  const auto takesFocus = [](const ModelOptionButton* b) { return !b->isHidden() && b->isEnabled(); };
+  ModelOptionButton* stop = nullptr;
+  for (ModelOptionButton* b : group) {
+    if (!takesFocus(b)) continue;
+    if (stop == nullptr || b->isChecked()) stop = b;
+    if (b->isChecked()) break;
+  }
+  for (ModelOptionButton* b : group) {
+    const Qt::FocusPolicy policy = b == stop ? Qt::FocusPolicy(b->focusPolicy() | Qt::TabFocus)
+                                             : Qt::FocusPolicy(b->focusPolicy() & ~Qt::TabFocus);
+    if (b->focusPolicy() != policy) b->setFocusPolicy(policy);
+  }
+}
+
+void ColouredButton::ShowChosen(bool chosen) {
+  if (!isCheckable()) setCheckable(true);
+  if (isChecked() != chosen) setChecked(chosen);
 }
 
 void ColouredButton::SetFace(QColor face) {
@@ -114,12 +164,15 @@ FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {
 
 void FrameBox::SetLook(const QString& caption, bool border, QColor text, QColor background) {
   if (caption == caption_ && border == border_ && text == text_ && background == background_) return;
+  const QString shownBefore = ShownCaption();
   caption_ = caption;
   border_ = border;
   text_ = text;
   background_ = background;
-  // Named by its caption where it shows one.
-  setAccessibleName(border ? caption : QString());
+  if (ShownCaption() != shownBefore && accessibleName().isEmpty()) {
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+  }
   update();
 }
 

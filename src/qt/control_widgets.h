@@ -22,14 +22,20 @@ void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight);
 
 // A command button in graphical style: its background colour fills the face inside a
 // raised edge that sinks while pressed.
+//
+// A button whose colour shows a state (the loaded scenario's, "Pause" while paused) tells
+// assistive tools too: it is checkable, checked while in that state, as the program says
+// (ShowChosen); a click leaves that to the program.
 class ColouredButton : public QPushButton {
  public:
   explicit ColouredButton(QWidget* parent) : QPushButton(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
   void SetFace(QColor face);
   QColor Face() const { return face_; }
+  void ShowChosen(bool chosen);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void nextCheckState() override {}
 
  private:
   QColor face_ = QColor(0xC0, 0xC0, 0xC0);
@@ -52,6 +58,10 @@ class ModelCheckBox : public QCheckBox {
 // of its group). It stays auto-exclusive, as Qt's option buttons are: the buttons of a
 // container form its group, as the design's do, and Qt tells assistive tools that they
 // are radio buttons (a button that is not would be a check box to them).
+//
+// Tab into a group lands on its selected option, the first one that shows when none is
+// selected (Qt lands on the one that last had the focus); the arrow keys go from option
+// to option as Qt's do.
 class ModelOptionButton : public QRadioButton {
  public:
   explicit ModelOptionButton(QWidget* parent) : QRadioButton(parent) {}
@@ -62,6 +72,13 @@ class ModelOptionButton : public QRadioButton {
  protected:
   void nextCheckState() override {}
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void focusInEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // Of the buttons of this one's group, only the one Tab lands on takes Tab.
+  void PlaceTabStop();
 };
 
 // A scroll bar sized as the toolkit sizes one, whatever its length: arrow buttons square
@@ -76,12 +93,15 @@ class ModelScrollBar : public QScrollBar {
 };
 
 // A frame: its background, and when bordered an etched edge with the caption set into
-// its top line. Assistive tools see a group named by the caption it shows.
+// its top line. Assistive tools see a group named by the caption it shows, or by the
+// name it is given (a caption inside it).
 class FrameBox : public QWidget {
  public:
   explicit FrameBox(QWidget* parent);
   void SetLook(const QString& caption, bool border, QColor text, QColor background);
   const QString& Caption() const { return caption_; }
+  // A frame without a border shows no caption.
+  QString ShownCaption() const { return border_ ? caption_ : QString(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

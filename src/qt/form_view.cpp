@@ -1,5 +1,7 @@
 #include "qt/form_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
@@ -9,6 +11,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -17,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "qt/announcer.h"
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
@@ -25,6 +29,7 @@
 #include "qt/label.h"
 #include "qt/picture_images.h"
 #include "qt/text_box.h"
+#include "qt/tools_told.h"
 
 namespace qtview {
 
@@ -83,6 +88,7 @@ bool TakesClicks(Kind kind) { return kind == Kind::Label || kind == Kind::Image 
 // passes without a look-up.
 bool Watched(QEvent::Type type) {
   switch (type) {
+    case QEvent::Show:
     case QEvent::FocusIn:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -107,11 +113,33 @@ int Layer(Kind kind) {
   }
 }
 
+// A window to assistive tools (Qt takes a plain widget for a nameless filler), named
+// by its caption or, where it has none, by its name for tools.
+class WindowGroup : public QAccessibleWidget {
+ public:
+  explicit WindowGroup(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name && !widget()->windowTitle().isEmpty()) return widget()->windowTitle();
+    return QAccessibleWidget::text(type);
+  }
+};
+
+QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
+  auto* view = dynamic_cast<FormView*>(object);
+  return view != nullptr ? new WindowGroup(view) : nullptr;
+}
+
 }  // namespace
 
 FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface,
-                   std::span<const designs::NameSource> names)
+                   std::span<const designs::NameSource> names, std::span<const designs::SpokenLabel> spoken)
     : QWidget(nullptr), form_(form), look_(look) {
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(WindowAccessible), true);
+  setAccessibleName(look_.toolName);
+  constexpr int kSayAfterMs = 500;
+  sayLater_.setSingleShot(true);
+  sayLater_.setInterval(kSayAfterMs);
+  QObject::connect(&sayLater_, &QTimer::timeout, this, [this] { SayWaiting(); });
   Qt::WindowFlags flags = Qt::Window;
   if (look_.frameless) {
     flags |= Qt::FramelessWindowHint;
@@ -124,7 +152,7 @@ FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* su
   if (!look_.icon.isNull()) setWindowIcon(look_.icon);
   setAutoFillBackground(true);
   SetColours(this, QPalette::WindowText, Qt::black, QPalette::Window, ToQColor(form_.BackColor));
-  Build(surface, names);
+  Build(surface, names, spoken);
 }
 
 FormView::~FormView() = default;
@@ -139,7 +167,8 @@ Control* FormView::ControlOf(const QObject* widget) const {
   return it != controlOf_.end() ? it->second : nullptr;
 }
 
-void FormView::Build(forms::Surface* surface, std::span<const designs::NameSource> names) {
+void FormView::Build(forms::Surface* surface, std::span<const designs::NameSource> names,
+                     std::span<const designs::SpokenLabel> spoken) {
   if (surface != nullptr) canvas_ = new Canvas(*surface, this);
   for (Control& control : form_.Controls()) {
     QWidget* parent = this;
@@ -147,6 +176,7 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
       if (QWidget* container = WidgetOf(*control.Container())) parent = container;
     }
     Shown shown;
+    shown.control = &control;
     QWidget* widget = Create(control, parent, shown);
     if (widget == nullptr) continue;
     shown.widget = widget;
@@ -156,6 +186,7 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
   }
   Stack();
   Name(names);
+  MarkSpoken(spoken);
   syncing_ = true;
   building_ = true;
   for (Control& control : form_.Controls()) Apply(control);
@@ -164,35 +195,89 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
   HideCovered();
   syncing_ = false;
   form_.TakeChanged();  // everything is shown as it stands now
+  toSay_.clear();
+}
+
+void FormView::MarkSpoken(std::span<const designs::SpokenLabel> spoken) {
+  for (const designs::SpokenLabel& row : spoken) {
+    Control& label = row.index >= 0 ? form_.Arr(row.control)(row.index) : form_.Ctl(row.control);
+    auto it = shown_.find(&label);
+    if (it == shown_.end() || label.kind() != Kind::Label) continue;
+    it->second.spoken = &row;
+    if (row.statusLine) static_cast<ModelLabel*>(it->second.widget)->ShowAsStatusLine();
+    if (announcer_ == nullptr) announcer_ = new Announcer(this);
+  }
+}
+
+void FormView::Say(Control& label) {
+  if (std::find(toSay_.begin(), toSay_.end(), &label) == toSay_.end()) toSay_.push_back(&label);
+  sayLater_.start();
+}
+
+void FormView::SayWaiting() {
+  sayLater_.stop();
+  if (toSay_.empty() || announcer_ == nullptr || !isVisible()) return toSay_.clear();
+  QStringList parts;
+  for (Control* label : toSay_) {
+    const designs::SpokenLabel& row = *shown_.find(label)->second.spoken;
+    const QString text = (ToQString(row.lead) + ' ' + CaptionToQString(label->Caption())).simplified();
+    if (!text.isEmpty()) parts << text;
+  }
+  toSay_.clear();
+  if (!parts.isEmpty()) announcer_->Say(parts.join('\n'));
 }
 
 void FormView::Name(std::span<const designs::NameSource> names) {
   auto find = [this](const char* name, int index) -> Control& {
     return index >= 0 ? form_.Arr(name)(index) : form_.Ctl(name);
   };
+  // Whose caption change renames the named control.
+  auto namedBy = [this](const Control& caption, Control& named) {
+    if (auto c = shown_.find(&caption); c != shown_.end()) c->second.namesOthers.push_back(&named);
+  };
   for (const designs::NameSource& source : names) {
     Control& named = find(source.control, source.index);
     auto it = shown_.find(&named);
     if (it == shown_.end()) continue;
     Shown& shown = it->second;
-    if (*source.caption == '\0') {
-      // The tooltip of the design, which the program never rewrites for these controls.
-      shown.nameWords = ToQString(designs::OpeningWords(named.ToolTipText()));
-    } else {
-      Control& caption = find(source.caption, source.captionIndex);
-      shown.nameCaption = &caption;
-      shown.nameWords = ToQString(source.after);
-      if (auto c = shown_.find(&caption); c != shown_.end()) c->second.namesOthers.push_back(&named);
+    shown.nameWords = ToQString(source.words);
+    shown.nameState = source.state;
+    if (*source.caption != '\0') {
+      shown.nameCaption = &find(source.caption, source.captionIndex);
+      namedBy(*shown.nameCaption, named);
+    }
+    if (*source.rest != '\0') {
+      // The read-out is named by its own caption and the rest's, side by side.
+      Control& rest = find(source.rest, -1);
+      shown.nameCaption = &named;
+      shown.nameRest = &rest;
+      namedBy(named, named);
+      namedBy(rest, named);
+      if (auto r = shown_.find(&rest); r != shown_.end()) static_cast<ModelLabel*>(r->second.widget)->ReadWithAnother();
     }
     ShowName(shown);
   }
 }
 
+void FormView::Rename(Shown& named) {
+  if (named.widget->isVisibleTo(this)) {
+    ShowName(named);
+  } else {
+    named.renamed = named.waits = true;
+  }
+}
+
 void FormView::ShowName(Shown& shown) {
   QString name = shown.nameWords;
-  if (shown.nameCaption != nullptr) {
+  if (shown.nameRest != nullptr) {
+    name = (CaptionToQString(shown.nameCaption->Caption()) + CaptionToQString(shown.nameRest->Caption())).trimmed();
+  } else if (shown.nameCaption != nullptr) {
     name = CaptionToQString(shown.nameCaption->Caption());
     if (!shown.nameWords.isEmpty()) name += ' ' + shown.nameWords;
+  }
+  if (shown.nameState != nullptr) {
+    const std::string state = shown.nameState(*shown.control);
+    if (!state.empty()) name += ": " + ToQString(state);
   }
   if (shown.widget->accessibleName() != name) shown.widget->setAccessibleName(name);
 }
@@ -305,9 +390,6 @@ void FormView::ApplyCommon(Control& control, Shown& shown) {
       w->setCursor(PointerCursor(shown.pointer));
     }
   }
-  // Assistive tools give a widget's tooltip as its description.
-  const QString tip = ToQString(control.ToolTipText());
-  if (w->toolTip() != tip) w->setToolTip(tip);
   if (HasText(control.kind())) {
     // Set with the text, which it is fitted to.
   } else if (!shown.fontSet || !(shown.font == control.GetFont())) {
@@ -338,38 +420,23 @@ void FormView::Apply(Control& control) {
   Shown& shown = it->second;
   ApplyCommon(control, shown);
   // A caption changed: the names it gives follow.
-  for (Control* named : shown.namesOthers) ShowName(shown_.find(named)->second);
+  for (Control* named : shown.namesOthers) Rename(shown_.find(named)->second);
+  // What assistive tools read of a control that does not show waits until it shows
+  // (ShowWaiting): Qt would tell them of every change.
+  shown.waits = !shown.widget->isVisibleTo(this);
+  if (!shown.waits) ApplyReadable(control, shown);
+}
+
+void FormView::ApplyReadable(Control& control, Shown& shown) {
   QWidget* w = shown.widget;
+  // Assistive tools give a widget's tooltip as its description.
+  const QString tip = ToQString(control.ToolTipText());
+  if (w->toolTip() != tip) w->setToolTip(tip);
+  // A name that tells the control's state follows it.
+  if (std::exchange(shown.renamed, false) || shown.nameState != nullptr) ShowName(shown);
   switch (control.kind()) {
-    case Kind::Label: {
-      auto* label = static_cast<ModelLabel*>(w);
-      const QString text = CaptionToQString(control.Caption());
-      const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
-      if (label->alignment() != align) label->setAlignment(align);
-      // A transparent label lets the dots under it show around its text.
-      if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
-      ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
-      // A label that does not show is fitted once it shows: fitting a text loads the
-      // narrower forms of its font it tries.
-      if (control.Visible()) ShowFont(label, shown.fit.For(control, text, *label));
-      label->ShowText(text);
-      break;
-    }
-    case Kind::TextBox: {
-      auto* box = static_cast<ModelTextBox*>(w);
-      const QString text = ToQString(control.Text());
-      const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignVCenter;
-      if (box->alignment() != align) box->setAlignment(align);
-      if (box->isReadOnly() != control.Locked()) box->setReadOnly(control.Locked());
-      if (box->hasFrame() != control.Border()) box->setFrame(control.Border());
-      // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
-      shown.limit->SetLimit(std::max(0, control.MaxLength()));
-      ShowColours(control, shown, QPalette::Text, QPalette::Base);
-      // After the frame, which takes room; once the box shows, as for a label.
-      if (control.Visible()) ShowFont(box, shown.fit.For(control, text, *box));
-      box->ShowText(text);
-      break;
-    }
+    case Kind::Label:
+    case Kind::TextBox: ApplyText(control, shown); break;
     case Kind::CheckBox: {
       auto* box = static_cast<ModelCheckBox*>(w);
       const QString text = CaptionToQString(control.Caption());
@@ -454,6 +521,46 @@ void FormView::Apply(Control& control) {
   }
 }
 
+void FormView::ApplyText(Control& control, Shown& shown) {
+  if (control.kind() == Kind::Label) {
+    auto* label = static_cast<ModelLabel*>(shown.widget);
+    const QString text = CaptionToQString(control.Caption());
+    const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignTop;
+    if (label->alignment() != align) label->setAlignment(align);
+    // A transparent label lets the dots under it show around its text.
+    if (label->autoFillBackground() == control.Transparent()) label->setAutoFillBackground(!control.Transparent());
+    ShowColours(control, shown, QPalette::WindowText, QPalette::Window);
+    // Only a label that shows gets here (Apply): fitting a text loads the narrower forms
+    // of its font it tries.
+    ShowFont(label, shown.fit.For(control, text, *label));
+    if (shown.spoken != nullptr && label->text() != text) Say(control);
+    label->ShowText(text);
+    return;
+  }
+  auto* box = static_cast<ModelTextBox*>(shown.widget);
+  const QString text = ToQString(control.Text());
+  const Qt::Alignment align = Horizontal(control.Alignment()) | Qt::AlignVCenter;
+  if (box->alignment() != align) box->setAlignment(align);
+  if (box->isReadOnly() != control.Locked()) box->setReadOnly(control.Locked());
+  if (box->hasFrame() != control.Border()) box->setFrame(control.Border());
+  // Not QLineEdit::setMaxLength: that would cut longer texts written by the program.
+  shown.limit->SetLimit(std::max(0, control.MaxLength()));
+  ShowColours(control, shown, QPalette::Text, QPalette::Base);
+  ShowFont(box, shown.fit.For(control, text, *box));  // after the frame, which takes room
+  box->ShowText(text);
+}
+
+void FormView::ShowWaiting(Control& control) {
+  Shown& shown = shown_.find(&control)->second;
+  if (!shown.waits) return;
+  shown.waits = false;
+  const bool wasSyncing = std::exchange(syncing_, true);
+  ApplyReadable(control, shown);
+  syncing_ = wasSyncing;
+  // A spoken label that comes into view is said.
+  if (shown.spoken != nullptr) Say(control);
+}
+
 void FormView::Mirror(bool holdTexts) {
   syncing_ = true;
   form_.TakeChanged(changed_);
@@ -476,6 +583,14 @@ void FormView::Mirror(bool holdTexts) {
   }
   MirrorFocus();
   syncing_ = false;
+}
+
+void FormView::ShowChosen(const Control& button, bool chosen) {
+  auto* widget = dynamic_cast<ColouredButton*>(WidgetOf(button));
+  if (widget == nullptr) return;
+  // Checkable from the first call on, shown or not: a tool that has seen its role keeps it.
+  if (!widget->isCheckable()) widget->setCheckable(true);
+  if (widget->isVisibleTo(this)) widget->ShowChosen(chosen);
 }
 
 void FormView::ApplyWindow() {
@@ -504,6 +619,11 @@ void FormView::ApplyWindow() {
   if (focusWidget() == nullptr) setFocus(Qt::OtherFocusReason);
   show();
   activateWindow();
+  // What the window says as it opens.
+  for (Control& control : form_.Controls()) {
+    auto it = shown_.find(&control);
+    if (it != shown_.end() && it->second.spoken != nullptr && it->second.widget->isVisible()) Say(control);
+  }
 }
 
 void FormView::HideCovered() {
@@ -562,6 +682,17 @@ void FormView::OnFocusIn(Control& control) {
     return;
   }
   Deliver(control, [&] { form_.Events().Focus(control); });
+  // A handler that moved the focus on (the PC rate box taking it back) did so inside
+  // Qt's own focus change, which tells assistive tools of this control after it: they
+  // hear of the focus as it stands once Qt is done.
+  if (QApplication::focusWidget() != WidgetOf(control)) QTimer::singleShot(0, this, [] { TellFocus(); });
+}
+
+void FormView::TellFocus() {
+  if (QWidget* focused = QApplication::focusWidget()) {
+    QAccessibleEvent focus(focused, QAccessible::Focus);
+    TellTools(focus);
+  }
 }
 
 void FormView::AdoptQtFocus() {
@@ -576,6 +707,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
   if (control == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::ToolTip: ShowToolTip(*control, *static_cast<QHelpEvent*>(event)); return true;
+    // Before Qt tells assistive tools that it shows, and before its first paint.
+    case QEvent::Show: ShowWaiting(*control); break;
     case QEvent::FocusIn: OnFocusIn(*control); break;
     case QEvent::MouseButtonPress:
       // Labels and pictures keep their clicks: the container under them has none.

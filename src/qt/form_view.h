@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRegion>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <span>
@@ -23,6 +24,7 @@
 
 namespace qtview {
 
+class Announcer;
 class Canvas;
 class TypingLimit;
 
@@ -33,14 +35,16 @@ struct WindowLook {
   bool centred = false;    // centred on the screen each time it is shown
   QPoint position;         // top-left corner when not centred
   QIcon icon;              // empty: none of its own
+  QString toolName;        // its name to assistive tools, where it has no caption
 };
 
 class FormView : public QWidget {
  public:
   // A form with a drawing surface gets a canvas under all its controls. The names tell
-  // assistive tools what the controls are that their own caption or text does not name.
+  // assistive tools what the controls are that their own caption or text does not name;
+  // they speak the texts of the spoken labels as they come.
   FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface = nullptr,
-           std::span<const designs::NameSource> names = {});
+           std::span<const designs::NameSource> names = {}, std::span<const designs::SpokenLabel> spoken = {});
   ~FormView() override;
 
   forms::Form& Model() const { return form_; }
@@ -49,11 +53,23 @@ class FormView : public QWidget {
   // The control a widget shows; nullptr for anything else.
   forms::Control* ControlOf(const QObject* widget) const;
   Canvas* GetCanvas() const { return canvas_; }
+  // What says the spoken labels' texts to assistive tools; nullptr when there are none.
+  Announcer* GetAnnouncer() const { return announcer_; }
+  // Says the spoken labels' new texts now. A screen reader (Orca) drops a notification
+  // that comes among a burst of changes, as a scenario's load or a run's end makes, so
+  // they are said half a second after the last one came (between the texts a run shows
+  // once a second while a tool listens), or when this is called.
+  void SayWaiting();
 
   // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
   // With holdTexts, labels and text boxes that changed are left as they show until the
   // next Mirror without it; everything else, the canvas above all, comes now.
   void Mirror(bool holdTexts = false);
+
+  // Tells assistive tools that a button is in the state its colour shows (checked), or
+  // not; while the button does not show, that waits until it shows. Called first before
+  // tools ask: the button becomes checkable, a check box to them.
+  void ShowChosen(const forms::Control& button, bool chosen);
 
   // Runs after every user event the view delivers; by default the view mirrors itself.
   void SetAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
@@ -68,6 +84,7 @@ class FormView : public QWidget {
 
  private:
   struct Shown {
+    forms::Control* control = nullptr;
     QWidget* widget = nullptr;
     TypingLimit* limit = nullptr;  // text boxes
     forms::Font font;
@@ -80,19 +97,41 @@ class FormView : public QWidget {
     forms::Color fore = 0, back = 0;
     // Lies under other controls (covering.h), so it is not shown.
     bool covered = false;
-    // Its accessible name: a caption's text (nameCaption), the words after it, or these
-    // words alone; and the controls this one's caption names.
+    // What tools read of it (text, caption, state, tooltip, name) changed while it did
+    // not show, and is given to the widget when it shows.
+    bool waits = false;
+    bool renamed = false;  // its name's caption changed meanwhile
+    // Its accessible name (designs/kvora_names.h): a caption's text (nameCaption), the
+    // words after it, or these words alone; or its own caption and the rest's
+    // (nameRest) side by side; then the state it shows, in words. And the controls this
+    // one's caption names.
     const forms::Control* nameCaption = nullptr;
+    const forms::Control* nameRest = nullptr;
     QString nameWords;
+    std::string (*nameState)(const forms::Control&) = nullptr;
     std::vector<forms::Control*> namesOthers;
+    const designs::SpokenLabel* spoken = nullptr;
   };
 
-  void Build(forms::Surface* surface, std::span<const designs::NameSource> names);
+  void Build(forms::Surface* surface, std::span<const designs::NameSource> names,
+             std::span<const designs::SpokenLabel> spoken);
   void Name(std::span<const designs::NameSource> names);
+  void MarkSpoken(std::span<const designs::SpokenLabel> spoken);
+  // A spoken label's text is said with any other that came, once the changes around it
+  // are over (SayWaiting).
+  void Say(forms::Control& label);
   static void ShowName(Shown& shown);
+  // Its caption changed: a control's name follows, once it shows.
+  void Rename(Shown& named);
   QWidget* Create(forms::Control& control, QWidget* parent, Shown& shown);
   void Stack();
   void Apply(forms::Control& control);
+  // What assistive tools read of a control, and the looks that go with it: all but its
+  // place, visibility and the common looks (ApplyCommon).
+  void ApplyReadable(forms::Control& control, Shown& shown);
+  // A label's or a text box's text and the looks that go with it.
+  void ApplyText(forms::Control& control, Shown& shown);
+  void ShowWaiting(forms::Control& control);
   void ApplyCommon(forms::Control& control, Shown& shown);
   // Adds where the widget lies to the region HideCovered looks at.
   void MarkRelaidOut(const QWidget& widget);
@@ -110,6 +149,7 @@ class FormView : public QWidget {
   void Deliver(forms::Control& control, F&& event);
   void OnFocusIn(forms::Control& control);
   void AdoptQtFocus();
+  static void TellFocus();
 
   forms::Form& form_;
   WindowLook look_;
@@ -118,6 +158,9 @@ class FormView : public QWidget {
   std::unordered_map<const QObject*, forms::Control*> controlOf_;
   std::vector<forms::Control*> changed_;    // kept from frame to frame for its room
   std::vector<forms::Control*> heldTexts_;  // changed labels and text boxes not shown yet
+  Announcer* announcer_ = nullptr;
+  std::vector<forms::Control*> toSay_;  // spoken labels with a text to say
+  QTimer sayLater_;
   std::function<void()> afterInput_;
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click

@@ -4,6 +4,10 @@
 // QLabel lays its text out anew at every paint. Such a label keeps a picture of what
 // QLabel paints of it, taken when the label is shown or given a text, and paints that;
 // while the picture is not of the label as it looks now, QLabel paints the label.
+//
+// A label that shows the rest of another's read-out (ReadWithAnother) is no control of
+// its own to assistive tools: they read the read-out, whole, from the other label. The
+// window's status line is a status bar to them (ShowAsStatusLine).
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -24,6 +28,11 @@ class ModelLabel : public QLabel {
 
   // Shows a text written by the program, in the font, colours and alignment set before.
   void ShowText(const QString& text);
+  // Before assistive tools first ask for it.
+  void ReadWithAnother() { part_ = Part::Rest; }
+  void ShowAsStatusLine() { part_ = Part::StatusLine; }
+  enum class Part { Own, Rest, StatusLine };
+  Part ToolPart() const { return part_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -54,6 +63,7 @@ class ModelLabel : public QLabel {
   Look look_;            // of the picture
   QPixmap picture_;      // QLabel's paint of the label, on a transparent ground
   bool taking_ = false;  // the picture
+  Part part_ = Part::Own;  // what it is to assistive tools
 };
 
 }  // namespace qtview

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   // program holds write-protected until it is next written. Asked now, before the
   // drawing surface and the windows exist, their pages are not among them.
   QAccessible::isActive();
-  QApplication::setApplicationName("Qeb");
+  QApplication::setApplicationName(qtview::kProgramName);
   // One look on every desktop, and one that honours the design's colours.
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // The main window hides when the exit window opens; the program ends only when told.

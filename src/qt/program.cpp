@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "designs/kvora_names.h"
+#include "designs/tuvo_names.h"
 #include "forms/surface.h"
 #include "qt/canvas.h"
 #include "qt/picture_images.h"
@@ -38,12 +39,15 @@ Program::Program(forms::Host& host, SteadyClock clock)
   kvoraLook.frameless = true;
   kvoraLook.position = QPoint(0, 0);
   kvoraLook.icon = PlanetIcon();
-  kvoraView_ = std::make_unique<FormView>(sim.kvora, kvoraLook, &sim.kvora.surface, designs::KvoraNameSources());
+  // The design gives it no caption, so no title bar; tools still need a name for it.
+  kvoraLook.toolName = kProgramName;
+  kvoraView_ = std::make_unique<FormView>(sim.kvora, kvoraLook, &sim.kvora.surface, designs::KvoraNameSources(),
+                                          designs::KvoraSpokenLabels());
 
   WindowLook tuvoLook;
   tuvoLook.client = QSize(445, 656);
   tuvoLook.centred = true;
-  tuvoView_ = std::make_unique<FormView>(sim.tuvo, tuvoLook);
+  tuvoView_ = std::make_unique<FormView>(sim.tuvo, tuvoLook, nullptr, designs::TuvoNameSources());
 
   std::vector<forms::Control*> timers = TimersOf(sim.kvora);
   for (forms::Control* t : TimersOf(sim.tuvo)) timers.push_back(t);
@@ -62,6 +66,7 @@ Program::Program(forms::Host& host, SteadyClock clock)
   frameClock_.setTimerType(Qt::PreciseTimer);
   frameClock_.setInterval(kFrameMs);
   QObject::connect(&frameClock_, &QTimer::timeout, [this] { Frame(); });
+  ShowChoices();
 }
 
 Program::~Program() {
@@ -118,6 +123,14 @@ void Program::ShowModel(bool holdTexts) {
   // The exit window first, so that when it replaces the main window one is always shown.
   tuvoView_->Mirror(holdTexts);
   kvoraView_->Mirror(holdTexts);
+  ShowChoices();
+}
+
+void Program::ShowChoices() {
+  const int loaded = static_cast<int>(sim.state.ScenarioNum);  // 0 until the first load
+  for (const auto& [k, button] : sim.kvora.CDp.Elements()) kvoraView_->ShowChosen(*button, loaded > 0 && k == loaded);
+  // The step timer is the run state: enabled means running, anything else paused.
+  kvoraView_->ShowChosen(sim.kvora.Command5, !sim.kvora.Ti.Enabled());
 }
 
 void Program::HoldControls(bool hold) {

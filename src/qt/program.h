@@ -14,6 +14,8 @@
 
 namespace qtview {
 
+inline constexpr char kProgramName[] = "Qeb";
+
 class Program {
  public:
   // The clock times the frames and what the timers deliver.
@@ -52,6 +54,9 @@ class Program {
 
  private:
   void ShowModel(bool holdTexts);
+  // The states the main window shows by colour alone, to assistive tools: the loaded
+  // scenario's button is the chosen one, and "Pause" is pressed while the run is paused.
+  void ShowChoices();
   void ShowDots();  // the frame of held controls
 
   forms::Host& host_;

@@ -27,7 +27,10 @@ QMessageBox::Icon IconOf(forms::MsgIcon icon) {
 }  // namespace
 
 void QtHost::MsgBox(const std::string& text, forms::MsgIcon icon, const std::string& title) {
-  QMessageBox box(IconOf(icon), ToQString(title), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+  // Its lines break as a caption's do, so a screen reader reads them one by one (a bare
+  // carriage return shows as a break but is read as nothing).
+  QMessageBox box(IconOf(icon), ToQString(title), CaptionToQString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

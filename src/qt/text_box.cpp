@@ -1,16 +1,44 @@
 #include "qt/text_box.h"
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "qt/control_widgets.h"
+#include "qt/text_box_accessible.h"
 
 namespace qtview {
+
+ModelTextBox::ModelTextBox(QWidget* parent) : QLineEdit(parent) {
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(TextBoxAccessible), true);
+}
 
 void ModelTextBox::ShowText(const QString& text) {
   if (text == this->text()) return;
   setText(text);
   // Text written by the program is shown from its start, unless the user is in the box.
   if (!hasFocus()) setCursorPosition(0);
+}
+
+QRect ModelTextBox::CharacterRect(int offset) {
+  const QString shown = text();
+  if (offset < 0 || offset >= shown.size()) return {};
+  // The box places the caret at the nearest gap between characters, so the caret passes
+  // to the gap after the character at its middle: the first x where it does.
+  const int y = height() / 2;
+  int low = 0, high = width();
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (cursorPositionAt(QPoint(mid, y)) > offset) {
+      high = mid;
+    } else {
+      low = mid + 1;
+    }
+  }
+  if (low >= width() || low == 0) return {};
+  const QFontMetrics metrics(font());
+  const int w = metrics.horizontalAdvance(shown.at(offset));
+  return {low - w / 2, (height() - metrics.height()) / 2, w, metrics.height()};
 }
 
 void ModelTextBox::paintEvent(QPaintEvent* event) {

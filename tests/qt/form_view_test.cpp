@@ -548,9 +548,12 @@ TEST_F(HandBuiltForm, PropertiesFollowTheModel) {
   EXPECT_EQ(l->font().pixelSize(), 11);
   EXPECT_TRUE(l->font().bold());
   auto* b = Widget<QLineEdit>(box);
+  EXPECT_TRUE(b->isHidden());
+  // A hidden control takes its looks when it shows.
+  box.SetVisible(true);
+  view->Mirror();
   EXPECT_EQ(b->palette().color(QPalette::Base), QColor(0x80, 0x40, 0x20));
   EXPECT_EQ(b->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0xFF));
-  EXPECT_TRUE(b->isHidden());
   label.SetEnabled(false);
   label.SetLeft(600);
   view->Mirror();

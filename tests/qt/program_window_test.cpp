@@ -463,16 +463,26 @@ TEST_F(ProgramWindow, EditorBarDragMovesTheBody) {
 namespace {
 
 // Every text box with a border shows an edge that stands out from both its own
-// background and its container's; one without shows its background to the edge.
+// background and its container's; one without shows its background to the edge. Boxes
+// of every panel, the details, the gravity delay and the body editor's among them.
 TEST_F(ProgramWindow, BorderedTextBoxesShowAVisibleEdge) {
+  program.Timers().StopAll();
+  program.sim.Click(kvora.CDp(13));
+  program.sim.Click(kvora.Chdetails);
+  program.sim.Tick(kvora.Ti, 10);
+  program.sim.Click(kvora.Command5);  // the body editor
+  program.AfterInput();
+  ASSERT_TRUE(WidgetOf(kvora.TXswitch)->isVisible());
+  ASSERT_TRUE(WidgetOf(kvora.Text3)->isVisible());
+  ASSERT_TRUE(WidgetOf(kvora.TXTp(0))->isVisible());
   auto distance = [](QColor a, QColor b) {
     return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
   };
   int bordered = 0, flat = 0;
   for (Control& box : kvora.Controls()) {
-    if (box.kind() != forms::Kind::TextBox || !box.Visible()) continue;
+    if (box.kind() != forms::Kind::TextBox) continue;
     QWidget* w = WidgetOf(box);
-    if (w->width() < 6 || w->height() < 6) continue;
+    if (!w->isVisible() || w->width() < 6 || w->height() < 6) continue;
     const QImage image = w->grab().toImage();
     const QColor own = qtview::ToQColor(box.BackColor());
     const QColor around = qtview::ToQColor(box.Container() != nullptr ? box.Container()->BackColor() : kvora.BackColor);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "qt/control_widgets.h"
+#include "qt/text_fit.h"
 #include "qt/text_box_accessible.h"
 
 namespace qtview {
@@ -17,7 +18,10 @@ void ModelTextBox::ShowText(const QString& text) {
   if (text == this->text()) return;
   setText(text);
   // Text written by the program is shown from its start, unless the user is in the box.
-  if (!hasFocus()) setCursorPosition(0);
+  // A text that fits shows whole wherever the caret is: the caret is left at its end
+  // then, so a new value of the same length moves no caret, and a run's read-outs send
+  // assistive tools half the events (a screen reader drops what comes in a flood).
+  if (!hasFocus() && fontMetrics().horizontalAdvance(text) > TextRoom(*this)) setCursorPosition(0);
 }
 
 QRect ModelTextBox::CharacterRect(int offset) {

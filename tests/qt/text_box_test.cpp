@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -36,6 +37,22 @@ TEST_F(TextBoxOnPanel, AProgramsTextTooWideForTheBoxIsShownFromItsStart) {
     box->ShowText(QString(60, '8') + "9");
     EXPECT_EQ(box->text(), QString(60, '8') + "9");
     EXPECT_EQ(box->cursorPosition(), 0) << align;
+  }
+}
+
+// A read-out rewritten with values of one length moves no caret: each caret move is an
+// event to assistive tools, and a run rewrites a panel of read-outs at once.
+TEST_F(TextBoxOnPanel, AValueThatFitsMovesNoCaretWhenItsLengthStays) {
+  for (Qt::Alignment align : {Qt::AlignLeft, Qt::AlignRight}) {
+    box->setAlignment(align | Qt::AlignVCenter);
+    box->ShowText(QString(60, '8'));  // too wide: its start shows, the caret at 0
+    box->ShowText("1.25");
+    const QSignalSpy caret(box, &QLineEdit::cursorPositionChanged);
+    for (const char* value : {"1.26", "1.27", "9.99"}) box->ShowText(value);
+    EXPECT_EQ(caret.count(), 0) << align;
+    EXPECT_EQ(box->text(), "9.99");
+    box->ShowText(QString(60, '8') + "9");
+    EXPECT_EQ(box->cursorPosition(), 0) << align << ": a text too wide still shows its start";
   }
 }
 

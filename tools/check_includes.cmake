@@ -21,7 +21,8 @@ set(kOpen "<qeb-open>")
 set(kClose "<qeb-close>")
 
 # The text as the compiler reads it: each block comment a space, one left open running
-# to the end. Found by plain search, as a regular expression gives up on a long comment.
+# to the end. Found by plain search: a regular expression over a comment of some
+# thousand lines overflows CMake's stack.
 function(without_comments text out)
   set(kept "")
   string(FIND "${text}" "/*" open)

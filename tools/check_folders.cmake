@@ -2,14 +2,16 @@
 # src/CMakeLists.txt and run once CMake has read the whole project: every target that
 # compiles a folder's code links only the folder's allowed links and sees only the
 # include roots of the folder and of the folders it links, however a link, an include
-# directory or an include option was added. What it reads, for each such target:
+# directory, an include option or a precompiled header was added. What it reads, for
+# each such target:
 #  - the target's own include directories, compile options and flags, and those of each
-#    of its sources;
+#    of its sources, and its precompiled headers (none is allowed, nor one reused);
 #  - every library it links, at any depth: a project library's include directories
-#    (system ones too) and compile options count as the folder's own, and what it links
-#    as the folder's links. A library from outside the project (Qt) is linked only where
-#    the table names it, and is taken as it comes;
+#    (system ones too), compile options and precompiled headers count as the folder's
+#    own, and what it links as the folder's links. A library from outside the project
+#    (Qt) is linked only where the table names it, and is taken as it comes;
 #  - the variables of the target's directory that add include paths of their own.
+# Before that, no target of the project may hand a source on to what links it.
 
 # A link or a directory as this build reads it: $<LINK_ONLY:x> (a static library's
 # private link), $<BUILD_INTERFACE:x> and $<TARGET_NAME_IF_EXISTS:x> are x;
@@ -35,15 +37,31 @@ function(qeb_listed_links folder out)
 endfunction()
 
 # Stops the configuration for a target of src/<folder> that sees more than its table
-# gives. `through` names where it was found, or is empty for the target itself.
+# gives. `through` names where it was found, or is empty for the target itself; a
+# fifth argument, if any, says what may not add to the roots, in place of include
+# directories and options.
 function(qeb_refuse_folder_rule target folder what through)
   if(through)
     set(through " (${through})")
   endif()
+  set(rule "no include directory or include option may add another")
+  if(ARGC GREATER 4)
+    set(rule "${ARGV4}")
+  endif()
   qeb_listed_links(${folder} listed)
   message(FATAL_ERROR "${target} ${what}${through}: src/${folder} sees only its own include root and "
                       "those of the folders it links, QEB_LINKS_${folder} in src/CMakeLists.txt (${listed}); "
-                      "no include directory or include option may add another")
+                      "${rule}")
+endfunction()
+
+# Refuses a precompiled header: the compiler reads it before every source, by its own
+# path, whatever the include roots.
+function(qeb_check_precompiled target folder headers where)
+  if(headers)
+    string(REPLACE ";" " " headers "${headers}")
+    qeb_refuse_folder_rule(${target} ${folder} "compiles with the precompiled header ${headers}" "${where}"
+                           "no precompiled header may be read before its code")
+  endif()
 endfunction()
 
 # Refuses every directory of a list that is none of `roots` (the caller's).
@@ -111,6 +129,14 @@ function(qeb_check_folder_target target folder)
     get_target_property(options ${target} ${property})
     qeb_check_options(${target} ${folder} "${options}" "${property}")
   endforeach()
+  foreach(property PRECOMPILE_HEADERS INTERFACE_PRECOMPILE_HEADERS)
+    get_target_property(headers ${target} ${property})
+    qeb_check_precompiled(${target} ${folder} "${headers}" "${property}")
+  endforeach()
+  get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(reused)
+    qeb_check_precompiled(${target} ${folder} "of ${reused}" "PRECOMPILE_HEADERS_REUSE_FROM")
+  endif()
   get_target_property(type ${target} TYPE)
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
     get_target_property(sources ${target} SOURCES)
@@ -207,6 +233,8 @@ function(qeb_check_folder_target target folder)
     endforeach()
     get_target_property(options ${library} INTERFACE_COMPILE_OPTIONS)
     qeb_check_options(${target} ${folder} "${options}" "through ${library}")
+    get_target_property(headers ${library} INTERFACE_PRECOMPILE_HEADERS)
+    qeb_check_precompiled(${target} ${folder} "${headers}" "through ${library}")
   endwhile()
 endfunction()
 
@@ -229,6 +257,17 @@ function(qeb_check_folders)
     get_property(QEB_LINKS_${folder} GLOBAL PROPERTY QEB_LINKS_${folder})
   endforeach()
   qeb_all_targets(${PROJECT_SOURCE_DIR} targets)
+  # A source handed on through a library compiles in every target that links it, with
+  # that target's include roots, whatever folder it comes from.
+  foreach(target IN LISTS targets)
+    get_target_property(handed ${target} INTERFACE_SOURCES)
+    if(handed)
+      string(REPLACE ";" " " handed "${handed}")
+      message(FATAL_ERROR "${target} hands ${handed} to every target that links it (INTERFACE_SOURCES): "
+                          "a source compiles only in its own target, with its folder's include roots; "
+                          "no library of the project may give its links a source")
+    endif()
+  endforeach()
   # The folders' own libraries first, lowest first, so that a fault is named where it lies.
   set(ordered)
   foreach(folder IN LISTS QEB_LAYERS)

@@ -1,8 +1,9 @@
 # Reads every file of src/, tests/ and bench/, whatever its name, and refuses what would
 # reach past the include roots, which give each folder exactly the folders it may link
 # (src/CMakeLists.txt):
-#  - an include (#include, #include_next, #import, also spelt %: or continued with a
-#    backslash) whose path holds ".." or starts at "/";
+#  - an include (#include, #include_next, #import, also spelt %:, continued with a
+#    backslash or written after a comment on its line) whose path holds ".." or starts
+#    at "/";
 #  - an include of a macro: what it names is not known here;
 #  - a #define whose value holds a quoted or bracketed path that climbs with ".." or
 #    starts at "/";
@@ -18,6 +19,47 @@ cmake_minimum_required(VERSION 3.25)
 set(kSemicolon "<qeb-semicolon>")
 set(kOpen "<qeb-open>")
 set(kClose "<qeb-close>")
+
+# The text as the compiler reads it: each block comment a space, one left open running
+# to the end. Found by plain search: a regular expression over a comment of some
+# thousand lines overflows CMake's stack.
+function(without_comments text out)
+  set(kept "")
+  string(FIND "${text}" "/*" open)
+  while(open GREATER_EQUAL 0)
+    string(SUBSTRING "${text}" 0 ${open} before)
+    string(APPEND kept "${before} ")
+    math(EXPR open "${open} + 2")
+    string(SUBSTRING "${text}" ${open} -1 text)
+    string(FIND "${text}" "*/" close)
+    if(close LESS 0)
+      set(text "")
+    else()
+      math(EXPR close "${close} + 2")
+      string(SUBSTRING "${text}" ${close} -1 text)
+    endif()
+    string(FIND "${text}" "/*" open)
+  endwhile()
+  set(${out} "${kept}${text}" PARENT_SCOPE)
+endfunction()
+
+# Where the line at `at` begins, or where the first line of the comment it begins inside
+# begins, and so on back: what comes before a directive on its line to the compiler.
+function(logical_line_start text at out)
+  while(TRUE)
+    string(SUBSTRING "${text}" 0 ${at} before)
+    string(FIND "${before}" "/*" open REVERSE)
+    string(FIND "${before}" "*/" close REVERSE)
+    math(EXPR inside "${open} + 2")
+    if(open LESS 0 OR close GREATER_EQUAL inside)
+      break()
+    endif()
+    string(SUBSTRING "${before}" 0 ${open} before)
+    string(FIND "${before}" "\n" at REVERSE)
+    math(EXPR at "${at} + 1")
+  endwhile()
+  set(${out} ${at} PARENT_SCOPE)
+endfunction()
 
 # The refusal for one directive (spliced, comments gone), or "".
 function(refusal directive out)
@@ -70,8 +112,10 @@ foreach(folder src tests bench)
     string(REPLACE ";" "${kSemicolon}" text "${text}")
     string(REPLACE "[" "${kOpen}" text "${text}")
     string(REPLACE "]" "${kClose}" text "${text}")
-    # Every directive with the lines a backslash continues it onto.
-    string(REGEX MATCHALL "(^|\n)[ \t]*(#|%:)([^\n]*\\\\\r?\n)*[^\n]*" directives "${text}")
+    # Every directive with the lines a backslash continues it onto, and every line where
+    # a "#" follows the end of a comment: "/* note */ #include" is a directive too, as a
+    # comment is a space to the compiler.
+    string(REGEX MATCHALL "(^|\n)([^\n]*\\*/)?[ \t]*(#|%:)([^\n]*\\\\\r?\n)*[^\n]*" directives "${text}")
     set(from 0)
     foreach(directive IN LISTS directives)
       # The same text may stand more than once: look from the last one found.
@@ -82,8 +126,19 @@ foreach(folder src tests bench)
       math(EXPR from "${at} + ${length}")
 
       string(REGEX REPLACE "^\n" "" written "${directive}")
-      string(REGEX REPLACE "\\\\\r?\n" "" spliced "${written}")
-      string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " spliced "${spliced}")
+      set(read "${written}")
+      if(NOT written MATCHES "^[ \t]*(#|%:)")
+        # After a comment: read from the line the comment began on.
+        set(line_start ${at})
+        if(directive MATCHES "^\n")
+          math(EXPR line_start "${line_start} + 1")
+        endif()
+        logical_line_start("${text}" ${line_start} start)
+        math(EXPR read_length "${from} - ${start}")
+        string(SUBSTRING "${text}" ${start} ${read_length} read)
+      endif()
+      string(REGEX REPLACE "\\\\\r?\n" "" spliced "${read}")
+      without_comments("${spliced}" spliced)
       refusal("${spliced}" why)
       if(NOT why)
         continue()

@@ -198,6 +198,26 @@ TEST(DriftLogFile, APlantedNameForTheFreshCopyIsPassedOver) {
   EXPECT_EQ(Describe(older), "link to " + g.Outside().string());
 }
 
+// A folder that takes the log's name after it was looked at, while the new log is
+// written, is left as it is, and the new log with it.
+TEST(DriftLogFile, AFolderThatTakesTheLogsNameMeanwhileIsLeftAsItIs) {
+  for (const auto& kind : kFileSystemKinds) {
+    SCOPED_TRACE(kind.what);
+    Folders f;
+    // Asked for the fresh copy's name only once the log's name was looked at.
+    const fs::path log = f.Log();
+    engine::DriftLogFile file(
+        [&log](const std::string& name) {
+          fs::create_directory(log);
+          return "." + name + ".fresh";
+        },
+        kind.openUnnamed);
+    EXPECT_EQ(file.Replace(f.Log(), kRecord, engine::DiskSink()), LogWrite::NotAPlainFile);
+    EXPECT_EQ(Describe(f.Log()), "folder");
+    EXPECT_EQ(Names(f.program.path()), std::set<std::string>{"data-drift.txt"});
+  }
+}
+
 // What is put at the folder's path once the folder held has been renamed away.
 struct TakenPlaceCase {
   const char* what;

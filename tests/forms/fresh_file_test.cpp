@@ -92,6 +92,24 @@ TEST(FreshFile, LeavesNothingWhenItIsNotMovedOrCannotBe) {
   }
 }
 
+// A file put at the fresh file's marked name while it was written is someone else's:
+// dropping the fresh file leaves it.
+TEST(FreshFile, LeavesWhatTookItsMarkedNameMeanwhile) {
+  testing_support::TempFolder dir;
+  std::ofstream(dir.path() / "log.txt", std::ios::binary) << "old";
+  std::ofstream(dir.path() / "theirs.txt", std::ios::binary) << "theirs";
+  const forms::Descriptor folder(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  {
+    FreshFile fresh(
+        folder.get(), "log.txt", [](const std::string& name) { return "." + name + ".fresh"; },
+        testing_support::RefusingUnnamed(EOPNOTSUPP));
+    ASSERT_EQ(fresh.Create(), 0);
+    ASSERT_EQ(::rename((dir.path() / "theirs.txt").c_str(), (dir.path() / ".log.txt.fresh").c_str()), 0);
+  }
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{".log.txt.fresh", "log.txt"}));
+  EXPECT_EQ(testing_support::FileText(dir.path() / ".log.txt.fresh"), "theirs");
+}
+
 // Only a refusal that says the file system makes no unnamed files leads to a named one;
 // any other refusal is the answer, and nothing is made.
 TEST(FreshFile, OnlyAFileSystemWithoutUnnamedFilesGetsANamedOne) {
@@ -131,6 +149,14 @@ TEST(FreshFile, OnlyAFileSystemWithoutUnnamedFilesGetsANamedOne) {
   }
 }
 
+// Opens as the kind of file system does, and keeps the mode the file was asked for.
+FreshFile::OpenUnnamed Asking(const testing_support::FileSystemKind& kind, mode_t& asked) {
+  return [&asked, open = kind.openUnnamed](int folder, mode_t mode) {
+    asked = mode;
+    return open(folder, mode);
+  };
+}
+
 // The fresh copy is made no more open than the file it replaces, has that file's bits
 // before a byte is written, and keeps them over the name; a new file takes the default.
 TEST(FreshFile, TakesThePermissionBitsOfTheFileItReplaces) {
@@ -161,11 +187,7 @@ TEST(FreshFile, TakesThePermissionBitsOfTheFileItReplaces) {
       const testing_support::ScopedUmask umask(c.umask);
       const forms::Descriptor folder(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       mode_t asked = 0;
-      auto opener = [&asked, &kind](int at, mode_t mode) {
-        asked = mode;
-        return kind.openUnnamed(at, mode);
-      };
-      FreshFile fresh(folder.get(), "log.txt", forms::MarkedFreshName, opener);
+      FreshFile fresh(folder.get(), "log.txt", forms::MarkedFreshName, Asking(kind, asked));
       ASSERT_EQ(fresh.Create(), 0);
       // Whoever opens a file keeps it open: not a moment more open than the old one.
       const mode_t most = c.replaced ? *c.replaced : 0666;
@@ -206,8 +228,11 @@ TEST(FreshFile, TakesTheGroupOfTheFileItReplaces) {
     ASSERT_EQ(::chown(file.c_str(), static_cast<uid_t>(-1), *group), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     const forms::Descriptor folder(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    FreshFile fresh(folder.get(), "log.txt", forms::MarkedFreshName, kind.openUnnamed);
+    mode_t asked = 0;
+    FreshFile fresh(folder.get(), "log.txt", forms::MarkedFreshName, Asking(kind, asked));
     ASSERT_EQ(fresh.Create(), 0);
+    // Made in the group a new file gets: whoever opens it then keeps it open.
+    EXPECT_EQ(asked & S_IRWXG, 0u) << "made open to a group as " << testing_support::Octal(asked);
     EXPECT_EQ(GroupOf(fresh.fd()), *group) << "before it is written";
     EXPECT_EQ(testing_support::OpenFileMode(fresh.fd()), "0640");
     ASSERT_EQ(fresh.MoveOverName(), 0);
@@ -261,7 +286,7 @@ TEST(FreshFile, OnlyItsOwnMarkedNamesAreTakenForFreshFiles) {
   for (const char* kept :
        {"data-drift.txt.qeb-fresh-Ab3dE6gH", ".data-drift.txt.qeb-fresh-Ab3dE6g", ".data-drift.txt.qeb-fresh-Ab3dE6gHi",
         ".data-drift.txt.qeb-fresh-Ab3d-6gH", ".data-drift.txt.qeb-fresh.Ab3dE6gH", ".data-drift.tx.qeb-fresh-Ab3dE6gH",
-        ".data-drift.txtqeb-fresh-Ab3dE6gH"})
+        ".data-drift.txtqeb-fresh-Ab3dE6gH", "-data-drift.txt.qeb-fresh-Ab3dE6gH"})
     EXPECT_FALSE(forms::IsMarkedFreshName(kept, name)) << kept;
 }
 

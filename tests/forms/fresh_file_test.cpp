@@ -202,7 +202,7 @@ TEST(FreshFile, TakesThePermissionBitsOfTheFileItReplaces) {
 
 // A group this user may give a file that is not the one a new file gets.
 std::optional<gid_t> AnotherGroup() {
-  if (::geteuid() == 0) return testing_support::kAnotherUsersGroup;
+  if (::geteuid() == 0) return testing_support::kNobodysGroup;
   std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
   const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
   for (int i = 0; i < count; ++i) {
@@ -245,8 +245,8 @@ TEST(FreshFile, TakesTheGroupOfTheFileItReplaces) {
 // group gain them. Run as another user, in a process of its own.
 TEST(FreshFile, AGroupItCannotTakeGetsNoBits) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root can become a user outside the group of a file it makes";
-  constexpr uid_t kUser = testing_support::kAnotherUser;
-  constexpr gid_t kUsersGroup = testing_support::kAnotherUsersGroup;
+  constexpr uid_t kUser = testing_support::kNobody;
+  constexpr gid_t kUsersGroup = testing_support::kNobodysGroup;
   for (const auto& kind : testing_support::kFileSystemKinds) {
     SCOPED_TRACE(kind.what);
     testing_support::TempFolder dir;

@@ -19,7 +19,6 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -407,18 +406,8 @@ struct ModeTellingSink final : engine::ByteSink {
 // A new log takes the permission bits of the log it replaces before a byte of it is
 // written, and keeps them, the second time as well as the first.
 TEST(DriftLogFile, ANewLogKeepsTheModeOfTheOldOne) {
-  const struct {
-    const char* what;
-    std::optional<mode_t> old;  // none: no log yet
-    const char* mode;
-  } cases[] = {
-      {"a private log", 0600, "0600"},
-      {"a log its group may read", 0640, "0640"},
-      {"a log all may read", 0644, "0644"},
-      {"no log yet", std::nullopt, "0644"},
-  };
   const testing_support::ScopedUmask umask(022);
-  for (const auto& c : cases) {
+  for (const auto& c : testing_support::kKeptModes) {
     for (const auto& kind : kFileSystemKinds) {
       SCOPED_TRACE(std::string(c.what) + ", " + kind.what);
       Folders f;

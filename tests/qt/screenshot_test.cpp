@@ -269,18 +269,8 @@ struct ModeTellingWriter {
 // written, through a link as well; a new picture takes the default.
 TEST(PictureFile, KeepsTheModeTheUserSetOnIt) {
   const QByteArray png(100, 'x');
-  const struct {
-    const char* what;
-    std::optional<mode_t> old;  // none: no picture yet
-    const char* mode;
-  } cases[] = {
-      {"a private picture", 0600, "0600"},
-      {"a picture its group may read", 0640, "0640"},
-      {"a picture all may read", 0644, "0644"},
-      {"no picture yet", std::nullopt, "0644"},
-  };
   const testing_support::ScopedUmask umask(022);
-  for (const auto& c : cases) {
+  for (const auto& c : testing_support::kKeptModes) {
     for (const char* named : {"old.png", "link.png"}) {
       SCOPED_TRACE(std::string(c.what) + ", written to " + named);
       testing_support::TempFolder dir;

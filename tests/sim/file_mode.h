@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace testing_support {
@@ -24,6 +25,21 @@ inline std::string OpenFileMode(int file) {
   struct stat st {};
   return ::fstat(file, &st) == 0 ? Octal(st.st_mode) : "not open";
 }
+
+// Modes a user sets on a file the program replaces, and the mode its new content has:
+// the same, or, with no file there yet, the default under a umask of 022.
+struct KeptModeCase {
+  const char* what;
+  std::optional<mode_t> old;  // none: no file there yet
+  const char* mode;
+};
+
+inline const KeptModeCase kKeptModes[] = {
+    {"a private file", 0600, "0600"},
+    {"a file its group may read", 0640, "0640"},
+    {"a file all may read", 0644, "0644"},
+    {"no file yet", std::nullopt, "0644"},
+};
 
 class ScopedUmask {
  public:

@@ -1,6 +1,5 @@
 #include "engine/drift_log_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,31 +22,6 @@ class Disk final : public ByteSink {
 };
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Removes the fresh files of the log that writers killed before moving them over it
-// left behind: plain files of this user's with that one name, named with the mark no
-// person gives a file. Only a writer that holds the folder's lock makes fresh files,
-// so once the lock is taken every such file is stale. Links, folders, files with other
-// names or of other users, and every name without the mark stay.
-void RemoveStaleCopies(int folder, const std::string& name) {
-  // Read through a descriptor of its own: closing the listing closes it.
-  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listed < 0) return;  // nothing removed is no harm
-  DIR* entries = ::fdopendir(listed);
-  if (entries == nullptr) {
-    ::close(listed);
-    return;
-  }
-  const uid_t user = ::geteuid();
-  while (const dirent* entry = ::readdir(entries)) {
-    if (!forms::IsMarkedFreshName(entry->d_name, name)) continue;
-    struct stat st {};
-    if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        st.st_nlink == 1 && st.st_uid == user)
-      ::unlinkat(folder, entry->d_name, 0);
-  }
-  ::closedir(entries);
-}
 
 // What is at the log's name, looked at without following a link.
 enum class Found { Nothing, PlainFile, ReadOnlyFile, Other, Unknown };
@@ -103,8 +77,8 @@ struct DriftLogFile::Folder {
   std::string name;
 };
 
-DriftLogFile::DriftLogFile(forms::FreshFile::Names freshNames, forms::FreshFile::Start freshStart)
-    : freshNames_(std::move(freshNames)), freshStart_(freshStart) {}
+DriftLogFile::DriftLogFile(forms::FreshFile::Names freshNames, forms::FreshFile::OpenUnnamed openUnnamed)
+    : freshNames_(std::move(freshNames)), openUnnamed_(std::move(openUnnamed)) {}
 
 DriftLogFile::~DriftLogFile() { LetGo(); }
 
@@ -171,7 +145,9 @@ LogWrite DriftLogFile::Enter(const std::string& path, Folder& folder) {
   if (!locked_) {
     if (::flock(heldFolder_, LOCK_EX | LOCK_NB) == 0) {
       locked_ = true;
-      RemoveStaleCopies(heldFolder_, folder.name);
+      // Only a writer that holds the lock makes fresh files, so once it is taken every
+      // fresh file left is stale.
+      forms::RemoveStaleFreshFiles(heldFolder_, folder.name);
     } else if (errno == EWOULDBLOCK) {
       return LogWrite::HeldElsewhere;
     }
@@ -194,7 +170,7 @@ LogWrite DriftLogFile::Replace(const std::string& path, std::string_view text, B
   Folder folder;
   if (const LogWrite entered = Enter(path, folder); entered != LogWrite::Written) return entered;
 
-  forms::FreshFile fresh(folder.fd, folder.name, freshNames_, freshStart_);
+  forms::FreshFile fresh(folder.fd, folder.name, freshNames_, openUnnamed_);
   if (const int error = fresh.Create(); error != 0) return Refused(error, folder.fd);
   if (const int error = sink.Put(fresh.fd(), text); error != 0) return Refused(error, folder.fd);
   if (const int error = fresh.MoveOverName(); error != 0) {

@@ -54,9 +54,10 @@ enum class LogWrite {
 
 class DriftLogFile {
  public:
-  // Tests choose the names of the fresh files, and whether they start with a name.
+  // Tests choose the names of the fresh files, and play a file system without unnamed
+  // files.
   explicit DriftLogFile(forms::FreshFile::Names freshNames = forms::MarkedFreshName,
-                        forms::FreshFile::Start freshStart = forms::FreshFile::Start::Unnamed);
+                        forms::FreshFile::OpenUnnamed openUnnamed = forms::OpenUnnamedFile);
   ~DriftLogFile();
   DriftLogFile(const DriftLogFile&) = delete;
   DriftLogFile& operator=(const DriftLogFile&) = delete;
@@ -86,7 +87,7 @@ class DriftLogFile {
   LogWrite Refused(int error, int folder);
 
   forms::FreshFile::Names freshNames_;
-  forms::FreshFile::Start freshStart_;
+  forms::FreshFile::OpenUnnamed openUnnamed_;
   int heldFolder_ = -1;    // the folder of the logs this writer writes, as found
   std::string heldPlace_;  // the path it was found at
   int holdError_ = 0;      // why it could not be opened there, when it could not

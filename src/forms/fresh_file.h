@@ -7,6 +7,11 @@
 // a file of their own (".NAME.qeb-fresh-" and eight letters or digits), so that a
 // clean-up can tell the program's leftovers from a person's backups. Where the file
 // system has no unnamed files, it carries that name from the start.
+//
+// The fresh file of a file that is there takes that file's permission bits and, where
+// this user may, its group, before anything is written to it: the new content is never
+// open to more people than the old was, not even for a moment.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -27,16 +32,26 @@ std::string MarkedFreshName(const std::string& name);
 // Whether a folder's entry is named as MarkedFreshName names the fresh files of `name`.
 bool IsMarkedFreshName(std::string_view entry, std::string_view name);
 
+// Removes the fresh files of `name` in the open folder that a writer killed before it
+// could move them over the name left behind: plain files of this user's with that one
+// name, named with the mark no person gives a file. Links, folders, files with other
+// names or of other users, and every name without the mark stay.
+void RemoveStaleFreshFiles(int folder, const std::string& name);
+
+// Opens a file without a name in the open folder, as open(2) does: its descriptor, or
+// -1 and the system's error number in errno.
+int OpenUnnamedFile(int folder, mode_t mode);
+
 class FreshFile {
  public:
   // Names for the fresh file of `name`; MarkedFreshName unless a test chooses.
   using Names = std::function<std::string(const std::string& name)>;
-  // Unnamed: without a name until it is whole, where the file system allows.
-  // Named: under its marked name from the start, as where it does not.
-  enum class Start { Unnamed, Named };
+  // Opens the file without a name; OpenUnnamedFile unless a test plays a file system
+  // that refuses.
+  using OpenUnnamed = std::function<int(int folder, mode_t mode)>;
 
   // The fresh file of `name` in the open folder; nothing is made before Create.
-  FreshFile(int folder, std::string name, Names names = MarkedFreshName, Start start = Start::Unnamed);
+  FreshFile(int folder, std::string name, Names names = MarkedFreshName, OpenUnnamed openUnnamed = OpenUnnamedFile);
   // Removes what it made, unless it was moved over the name.
   ~FreshFile();
   FreshFile(const FreshFile&) = delete;
@@ -51,14 +66,15 @@ class FreshFile {
   int MoveOverName();
 
  private:
-  int CreateNamed();
+  int CreateNamed(mode_t mode);
+  void TakeOver(const struct stat& replaced, gid_t group);
   int GiveName();
   void RemoveOwnName();
 
   int folder_;
   std::string name_;
   Names names_;
-  Start start_;
+  OpenUnnamed openUnnamed_;
   Descriptor file_;
   std::string marked_;  // its name, while it has one and has not been moved
   dev_t device_ = 0;    // the file, to tell it from whatever may take its name

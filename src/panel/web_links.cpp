@@ -12,17 +12,20 @@ namespace {
 // Every page address is the site's address followed by the page's path.
 std::string Page(const char* path) { return designs::SiteAddress() + path; }
 
-constexpr char kNoBrowserText[] =
-    "This function requires internet explorer (iexplore.exe) to be in the directory c:\\Program Files\\  ";
+// What a page needs on this platform, and the address that was not opened.
+std::string NoBrowserText(const std::string& address) {
+  return "Opening a web page needs a default web browser set for the desktop.\n\nCould not open: " + address;
+}
 constexpr char kNoBrowserTitle[] = "Cannot find Browser:";
 
 }  // namespace
 
 // The desktop's own opener takes the place of a browser started by path, so no
-// command line is ever built from the address. A failure is reported and changes
-// nothing else.
+// command line is ever built from the address. A failure is reported, in words that
+// send the user to the desktop's settings rather than to a browser at a fixed path,
+// and changes nothing else.
 void Panel::OpenPage(const std::string& address) {
-  if (!host_.OpenUrl(address)) host_.MsgBox(kNoBrowserText, forms::MsgIcon::Critical, kNoBrowserTitle);
+  if (!host_.OpenUrl(address)) host_.MsgBox(NoBrowserText(address), forms::MsgIcon::Critical, kNoBrowserTitle);
 }
 
 // The help page, reached from "www Help" and from the title picture (design name: WebBit).

@@ -69,6 +69,11 @@ std::string PutPicture(const QByteArray& file, const QByteArray* png, const Pict
   forms::FreshFile fresh(folder.get(), name);
   if (const int error = fresh.Create(); error != 0) return Words(error);
   if (png == nullptr) return "";  // made and dropped: it leaves nothing
+  // The fresh copies of this picture that a program killed before it could move them
+  // over the picture left behind; nobody else clears them away. Unlike the drift log,
+  // no lock says they are stale: a second program writing the same picture at the
+  // same instant may lose its copy, and then says it could not write.
+  forms::RemoveStaleFreshFiles(folder.get(), name);
   if (const int error = writer(fresh.fd(), std::string_view(png->constData(), png->size())); error != 0)
     return Words(error);
   if (const int error = fresh.MoveOverName(); error != 0) return Words(error);

@@ -7,7 +7,9 @@
 // fails, as on a full disk, leaves an older picture byte for byte. A link given as
 // FILE is written through to the file it leads to, as a shell's redirection does; that
 // file is replaced and the link stays. What is there must be a plain file this user
-// may write, or nothing yet.
+// may write, or nothing yet. The picture keeps the permission bits (and, where this
+// user may, the group) of the file it replaces. Writing it removes the stale fresh
+// copies of that picture a killed program left beside it.
 #include <QByteArray>
 #include <functional>
 #include <string>

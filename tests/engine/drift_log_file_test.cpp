@@ -26,9 +26,12 @@
 
 #include "engine/drift_log_file.h"
 #include "forms/fresh_file.h"
+#include "sim/another_user.h"
+#include "sim/file_mode.h"
 #include "sim/file_text.h"
 #include "sim/filling_disk.h"
 #include "sim/temp_folder.h"
+#include "sim/unnamed_files.h"
 
 namespace engine {
 
@@ -160,22 +163,19 @@ TEST(DriftLogFile, AFifoWithAReaderGetsNothing) {
   EXPECT_EQ(Describe(f.Log()), "fifo");
 }
 
-// Both ways a fresh file starts: without a name until it is whole, and, as where the
+// Both ways a fresh file starts: without a name until it is whole, and, where the
 // file system has no unnamed files, under its marked name from the start.
-const forms::FreshFile::Start kStarts[] = {forms::FreshFile::Start::Unnamed, forms::FreshFile::Start::Named};
-
-std::string StartName(forms::FreshFile::Start start) {
-  return start == forms::FreshFile::Start::Unnamed ? "unnamed first" : "named from the start";
-}
+using testing_support::kFileSystemKinds;
 
 TEST(DriftLogFile, APlantedNameForTheFreshCopyIsPassedOver) {
-  for (const forms::FreshFile::Start start : kStarts) {
-    SCOPED_TRACE(StartName(start));
+  for (const auto& kind : kFileSystemKinds) {
+    SCOPED_TRACE(kind.what);
     // The fresh copy's names are random; these two stand for a guess that was planted
     // first and an unguessed one.
     int asked = 0;
     engine::DriftLogFile file(
-        [&asked](const std::string& name) { return "." + name + (asked++ == 0 ? ".planted" : ".fresh"); }, start);
+        [&asked](const std::string& name) { return "." + name + (asked++ == 0 ? ".planted" : ".fresh"); },
+        kind.openUnnamed);
     Folders f;
     const fs::path planted = f.program.path() / ".data-drift.txt.planted";
     ASSERT_EQ(::symlink(f.Outside().c_str(), planted.c_str()), 0);
@@ -195,6 +195,26 @@ TEST(DriftLogFile, APlantedNameForTheFreshCopyIsPassedOver) {
   EXPECT_EQ(Read(g.Log()), kRecord);
   EXPECT_EQ(Read(g.Outside()), kOutsideBytes);
   EXPECT_EQ(Describe(older), "link to " + g.Outside().string());
+}
+
+// A folder that takes the log's name after it was looked at, while the new log is
+// written, is left as it is, and the new log with it.
+TEST(DriftLogFile, AFolderThatTakesTheLogsNameMeanwhileIsLeftAsItIs) {
+  for (const auto& kind : kFileSystemKinds) {
+    SCOPED_TRACE(kind.what);
+    Folders f;
+    // Asked for the fresh copy's name only once the log's name was looked at.
+    const fs::path log = f.Log();
+    engine::DriftLogFile file(
+        [&log](const std::string& name) {
+          fs::create_directory(log);
+          return "." + name + ".fresh";
+        },
+        kind.openUnnamed);
+    EXPECT_EQ(file.Replace(f.Log(), kRecord, engine::DiskSink()), LogWrite::NotAPlainFile);
+    EXPECT_EQ(Describe(f.Log()), "folder");
+    EXPECT_EQ(Names(f.program.path()), std::set<std::string>{"data-drift.txt"});
+  }
 }
 
 // What is put at the folder's path once the folder held has been renamed away.
@@ -298,12 +318,12 @@ class KilledWhileWriting final : public engine::ByteSink {
 };
 
 // Runs a writer in a process of its own that is killed in the middle of a new log.
-void KillAWriterWhileItWrites(const fs::path& log, forms::FreshFile::Start start) {
+void KillAWriterWhileItWrites(const fs::path& log, const forms::FreshFile::OpenUnnamed& openUnnamed) {
   const pid_t writer = ::fork();
   ASSERT_GE(writer, 0);
   if (writer == 0) {
     KilledWhileWriting sink;
-    engine::DriftLogFile file(forms::MarkedFreshName, start);
+    engine::DriftLogFile file(forms::MarkedFreshName, openUnnamed);
     file.Replace(log, kRecord + kRecord, sink);
     ::_exit(1);  // not reached
   }
@@ -321,9 +341,9 @@ TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
   // A writer killed while its fresh file had no name yet leaves nothing; one killed
   // while it wrote a fresh file that carried its name from the start leaves that file
   // behind, half written.
-  KillAWriterWhileItWrites(f.Log(), forms::FreshFile::Start::Unnamed);
+  KillAWriterWhileItWrites(f.Log(), forms::OpenUnnamedFile);
   EXPECT_EQ(Names(folder), std::set<std::string>{"data-drift.txt"}) << "an unnamed fresh file leaves nothing";
-  KillAWriterWhileItWrites(f.Log(), forms::FreshFile::Start::Named);
+  KillAWriterWhileItWrites(f.Log(), testing_support::RefusingUnnamed(EOPNOTSUPP));
   std::set<std::string> stale = Names(folder);
   stale.erase("data-drift.txt");
   ASSERT_EQ(stale.size(), 1u);
@@ -335,7 +355,7 @@ TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
   stale.insert(".data-drift.txt.qeb-fresh-AbC123xy");
 
   // A person's backups and other look-alikes, of every kind; and marked names that are
-  // links, folders, files with a second name or files of another user.
+  // links, folders or files with a second name (files of another user: below).
   const std::set<std::string> keptFiles = {
       "data-drift.txt.20261215",  "data-drift.txt.original",  "data-drift.txt.bak",
       "data-drift.txt.1",         "data-drift.txt~",          "data-drift.txt.Ab3dE6gH",
@@ -349,13 +369,6 @@ TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
   std::set<std::string> kept = keptFiles;
   kept.insert({".data-drift.txt.qeb-fresh-Link1234", ".data-drift.txt.qeb-fresh-Folder12",
                ".data-drift.txt.qeb-fresh-Twin1234"});
-  plainFile(".data-drift.txt.qeb-fresh-Others12");
-  if (::chown((folder / ".data-drift.txt.qeb-fresh-Others12").c_str(), 65534, 65534) == 0) {
-    kept.insert(".data-drift.txt.qeb-fresh-Others12");
-  } else {
-    std::cerr << "no file of another user can be made here\n";
-    stale.insert(".data-drift.txt.qeb-fresh-Others12");
-  }
 
   // A writer that does not hold the lock removes nothing.
   engine::DriftLogFile holder;
@@ -381,6 +394,54 @@ TEST(DriftLogFile, TheLockHolderRemovesItsOwnStaleCopiesAndNothingElse) {
   for (const std::string& name : keptFiles) EXPECT_EQ(Read(folder / name), kRecord) << name;
 }
 
+// Takes every byte and tells the permission bits of the file they went to.
+struct ModeTellingSink final : engine::ByteSink {
+  std::string mode;
+  int Put(int file, std::string_view bytes) override {
+    mode = testing_support::OpenFileMode(file);
+    return forms::WriteAll(file, bytes);
+  }
+};
+
+// A new log takes the permission bits of the log it replaces before a byte of it is
+// written, and keeps them, the second time as well as the first.
+TEST(DriftLogFile, ANewLogKeepsTheModeOfTheOldOne) {
+  const testing_support::ScopedUmask umask(022);
+  for (const auto& c : testing_support::kKeptModes) {
+    for (const auto& kind : kFileSystemKinds) {
+      SCOPED_TRACE(std::string(c.what) + ", " + kind.what);
+      Folders f;
+      if (c.old) {
+        std::ofstream(f.Log(), std::ios::binary) << kOlderLog;
+        ASSERT_EQ(::chmod(f.Log().c_str(), *c.old), 0);
+      }
+      engine::DriftLogFile file(forms::MarkedFreshName, kind.openUnnamed);
+      for (const char* time : {"first", "second"}) {
+        ModeTellingSink sink;
+        ASSERT_EQ(file.Replace(f.Log(), kRecord, sink), LogWrite::Written) << time;
+        EXPECT_EQ(sink.mode, c.mode) << "the fresh copy, the " << time << " time";
+        EXPECT_EQ(testing_support::FileMode(f.Log()), c.mode) << "the log, the " << time << " time";
+        ASSERT_EQ(file.Append(f.Log(), kRecord, engine::DiskSink()), LogWrite::Written);
+        EXPECT_EQ(testing_support::FileMode(f.Log()), c.mode) << "appended to, the " << time << " time";
+      }
+    }
+  }
+}
+
+// A marked name of another user's is no copy of this user's, beside one that is.
+TEST(DriftLogFile, TheLockHolderLeavesAMarkedFileOfAnotherUser) {
+  Folders f;
+  const fs::path others = f.program.path() / ".data-drift.txt.qeb-fresh-Others12";
+  const fs::path own = f.program.path() / ".data-drift.txt.qeb-fresh-Own12345";
+  std::ofstream(others, std::ios::binary) << kRecord;
+  std::ofstream(own, std::ios::binary) << kRecord;
+  if (const std::string why = testing_support::GiveToAnotherUser(others); !why.empty()) GTEST_SKIP() << why;
+  engine::DriftLogFile holder;
+  EXPECT_EQ(holder.Append(f.Log(), kRecord, engine::DiskSink()), LogWrite::Written);
+  EXPECT_EQ(Names(f.program.path()), (std::set<std::string>{"data-drift.txt", others.filename()}));
+  EXPECT_EQ(Read(others), kRecord);
+}
+
 TEST(DriftLogFile, EachRefusalOfTheSystemHasItsCause) {
   const struct {
     const char* what;
@@ -398,16 +459,16 @@ TEST(DriftLogFile, EachRefusalOfTheSystemHasItsCause) {
   };
   for (const auto& c : cases) {
     for (const Write write : {Write::Replace, Write::Append}) {
-     for (const forms::FreshFile::Start start : kStarts) {
+     for (const auto& kind : kFileSystemKinds) {
       SCOPED_TRACE(std::string(c.what) + (write == Write::Replace ? ", replacing, " : ", appending, ") +
-                   StartName(start));
+                   kind.what);
       Folders f;
       std::ofstream(f.Log(), std::ios::binary) << kOlderLog;
       ASSERT_EQ(::chmod(f.program.path().c_str(), c.folderMode), 0);
       testing_support::FillingDisk disk;
       disk.room = 0;
       disk.error = c.error;
-      engine::DriftLogFile file(forms::MarkedFreshName, start);
+      engine::DriftLogFile file(forms::MarkedFreshName, kind.openUnnamed);
       const LogWrite outcome =
           write == Write::Replace ? file.Replace(f.Log(), kRecord, disk) : file.Append(f.Log(), kRecord, disk);
       EXPECT_EQ(outcome, c.cause);

@@ -33,11 +33,14 @@ TEST(MissingOrbits, AreToldInWords) {
     EXPECT_EQ(missing.Several(), c.several) << c.words;
     EXPECT_EQ(missing.Empty(), c.lost.empty()) << c.words;
   }
+  // Cleared, nothing named or counted before stays.
   engine::MissingOrbits cleared;
-  cleared.Add(3);
+  for (const double orbit : {3, 5, 7, 9, 11}) cleared.Add(orbit);
   cleared.Clear();
+  EXPECT_TRUE(cleared.Empty());
   cleared.Add(8);
   EXPECT_EQ(cleared.Words(), "orbit 8");
+  EXPECT_FALSE(cleared.Several());
 }
 
 }  // namespace

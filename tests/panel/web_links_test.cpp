@@ -15,8 +15,8 @@ namespace {
 
 // The build setting itself, not the program's reading of it.
 const std::string kSite = QEB_SITE_ADDRESS;
-const std::string kNoBrowser =
-    "This function requires internet explorer (iexplore.exe) to be in the directory c:\\Program Files\\  ";
+// What the program needs, and the page it could not open.
+const std::string kNoBrowser = "Opening a web page needs a default web browser set for the desktop.\n\nCould not open: ";
 
 // Everything a user could see of a window, to show that a failed link leaves it alone.
 std::string Snapshot(const forms::Form& form) {
@@ -87,7 +87,7 @@ TEST_P(WebLink, WithoutABrowserSaysSoAndChangesNothingElse) {
 
   EXPECT_EQ(host.openedUrls, std::vector<std::string>{GetParam().address});
   ASSERT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(host.boxes[0].text, kNoBrowser);
+  EXPECT_EQ(host.boxes[0].text, kNoBrowser + GetParam().address);
   EXPECT_EQ(host.boxes[0].icon, forms::MsgIcon::Critical);
   EXPECT_EQ(host.boxes[0].title, "Cannot find Browser:");
   EXPECT_EQ(host.endCalls, 0);

@@ -1,5 +1,6 @@
 // A run the program drives itself, its window meanwhile, and the window's picture
-// written at its end: its file checked before the run and named by the bytes given.
+// written at its end: its file checked before the run and named by the bytes given,
+// the mode the user set on it kept, and what a killed write left cleared away.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +22,15 @@
 #include "qt/program.h"
 #include "qt/screenshot.h"
 #include "qt/scripted_run.h"
+#include "sim/another_user.h"
 #include "sim/fake_host.h"
+#include "sim/file_mode.h"
 #include "sim/file_text.h"
 #include "sim/temp_folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Whether the canvas holds every pixel of the model's drawing surface.
 bool ShowsTheSurface(const QImage& image, const forms::Surface& surface) {
@@ -231,6 +237,117 @@ TEST(PictureFile, IsReplacedWholeOrNotAtAll) {
       EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.png", "old.png"}));
     }
   }
+}
+
+// How the names in a folder differ from those expected, in few words: empty when
+// they do not.
+std::string Difference(const fs::path& folder, const std::set<std::string>& expected) {
+  const std::vector<std::string> listed = Names(folder);
+  const std::set<std::string> there(listed.begin(), listed.end());
+  std::string missing;
+  std::string beyond;
+  for (const std::string& name : expected) {
+    if (!there.count(name)) missing += " " + name;
+  }
+  for (const std::string& name : there) {
+    if (!expected.count(name)) beyond += " " + name;
+  }
+  if (missing.empty() && beyond.empty()) return "";
+  return "missing:" + missing + "; there besides:" + beyond;
+}
+
+// Puts every byte and tells the permission bits of the file they went to.
+struct ModeTellingWriter {
+  std::string* mode;
+  int operator()(int file, std::string_view bytes) const {
+    *mode = testing_support::OpenFileMode(file);
+    return FillingWriter{bytes.size(), 0}(file, bytes);
+  }
+};
+
+// The picture takes the permission bits of the file it replaces before a byte of it is
+// written, through a link as well; a new picture takes the default.
+TEST(PictureFile, KeepsTheModeTheUserSetOnIt) {
+  const QByteArray png(100, 'x');
+  const testing_support::ScopedUmask umask(022);
+  for (const auto& c : testing_support::kKeptModes) {
+    for (const char* named : {"old.png", "link.png"}) {
+      SCOPED_TRACE(std::string(c.what) + ", written to " + named);
+      testing_support::TempFolder dir;
+      if (c.old) {
+        std::ofstream(dir.path() / "old.png", std::ios::binary) << "an older picture";
+        ASSERT_EQ(::chmod((dir.path() / "old.png").c_str(), *c.old), 0);
+      }
+      ::symlink("old.png", (dir.path() / "link.png").c_str());
+      const QByteArray file = QByteArray::fromStdString((dir.path() / named).string());
+      for (const char* time : {"first", "second"}) {
+        std::string before;
+        EXPECT_EQ(qtview::WritePicture(file, png, ModeTellingWriter{&before}), "");
+        EXPECT_EQ(before, c.mode) << "the fresh copy, the " << time << " time";
+        EXPECT_EQ(testing_support::FileMode(dir.path() / "old.png"), c.mode) << "the picture, the " << time << " time";
+      }
+    }
+  }
+}
+
+// A program killed between naming the picture's fresh copy and moving it over the
+// picture leaves that copy; the next picture of that name clears away every such copy
+// of its own, and nothing else.
+TEST(PictureFile, ClearsAwayWhatAKilledWriteLeftAndNothingElse) {
+  testing_support::TempFolder dir;
+  const fs::path folder = dir.path();
+  auto plainFile = [&](const std::string& name) { std::ofstream(folder / name, std::ios::binary) << "kept"; };
+  std::ofstream(folder / "shot.png", std::ios::binary) << "an older picture";
+  std::ofstream(folder / "outside.txt", std::ios::binary) << "kept";
+  const std::set<std::string> stale = {".shot.png.qeb-fresh-AbC123xy", ".shot.png.qeb-fresh-00000000"};
+  for (const std::string& name : stale) plainFile(name);
+  // Marked copies of other pictures, a person's look-alikes, and marked names that are a
+  // link, a folder or a file with a second name.
+  const std::set<std::string> keptFiles = {
+      ".other.png.qeb-fresh-AbC123xy", ".shot.pn.qeb-fresh-AbC123xy", "shot.png.qeb-fresh-AbC123xy",
+      ".shot.png.qeb-fresh-AbC123x",   ".shot.png.qeb-fresh-AbC123xyz", ".shot.png.qeb-fresh-AbC-23xy",
+      ".shot.png.qeb-freshAbC123xy",   "shot.png.bak",                   "shot.png~"};
+  for (const std::string& name : keptFiles) plainFile(name);
+  fs::create_symlink(folder / "outside.txt", folder / ".shot.png.qeb-fresh-Link1234");
+  fs::create_directory(folder / ".shot.png.qeb-fresh-Folder12");
+  fs::create_hard_link(folder / "outside.txt", folder / ".shot.png.qeb-fresh-Twin1234");
+  std::set<std::string> kept = keptFiles;
+  kept.insert({"shot.png", "outside.txt", ".shot.png.qeb-fresh-Link1234", ".shot.png.qeb-fresh-Folder12",
+               ".shot.png.qeb-fresh-Twin1234"});
+  std::set<std::string> all = kept;
+  all.insert(stale.begin(), stale.end());
+
+  // Checking a picture before the run makes nothing and removes nothing.
+  const QByteArray file = QByteArray::fromStdString((folder / "shot.png").string());
+  qtview::CommandLine line;
+  line.options.scenario = 1;
+  line.options.screenshot = file;
+  qtview::RefuseUnwritablePicture(line);
+  EXPECT_EQ(line.answer, qtview::CommandLine::Answer::Run);
+  EXPECT_EQ(Difference(folder, all), "") << "after the check";
+
+  const QByteArray png(100, 'x');
+  EXPECT_EQ(qtview::WritePicture(file, png, FillingWriter{static_cast<std::size_t>(png.size()), 0}), "");
+  EXPECT_EQ(Difference(folder, kept), "") << "after the picture";
+  EXPECT_EQ(testing_support::FileText(folder / "shot.png").size(), png.size());
+  std::error_code noLink;
+  EXPECT_EQ(fs::read_symlink(folder / ".shot.png.qeb-fresh-Link1234", noLink), folder / "outside.txt");
+  for (const std::string& name : keptFiles) EXPECT_EQ(testing_support::FileText(folder / name), "kept") << name;
+  EXPECT_EQ(testing_support::FileText(folder / "outside.txt"), "kept");
+}
+
+// A marked name of another user's is no copy of this user's, beside one that is.
+TEST(PictureFile, LeavesAMarkedFileOfAnotherUser) {
+  testing_support::TempFolder dir;
+  const fs::path others = dir.path() / ".shot.png.qeb-fresh-Others12";
+  std::ofstream(others, std::ios::binary) << "kept";
+  std::ofstream(dir.path() / ".shot.png.qeb-fresh-Own12345", std::ios::binary) << "stale";
+  if (const std::string why = testing_support::GiveToAnotherUser(others); !why.empty()) GTEST_SKIP() << why;
+  const QByteArray png(100, 'x');
+  const QByteArray file = QByteArray::fromStdString((dir.path() / "shot.png").string());
+  EXPECT_EQ(qtview::WritePicture(file, png, FillingWriter{static_cast<std::size_t>(png.size()), 0}), "");
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{".shot.png.qeb-fresh-Others12", "shot.png"}));
+  EXPECT_EQ(testing_support::FileText(others), "kept");
 }
 
 }  // namespace

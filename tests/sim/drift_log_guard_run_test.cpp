@@ -1,8 +1,10 @@
 // Running scenarios whose drift log has company or has nowhere to go: two copies of
 // the program in one folder, a folder whose name is not valid UTF-8, a folder that was
 // not found, a folder moved before the first record or during the run, and records
-// lost on a full disk, which stay told until a new log is whole.
+// lost on a full disk, which stay told until a new log is whole; and an older log made
+// private by its user.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -16,6 +18,7 @@
 
 #include "forms/numbers.h"
 #include "sim/fake_host.h"
+#include "sim/file_mode.h"
 #include "sim/filling_disk.h"
 #include "sim/temp_folder.h"
 #include "sim/simulator.h"
@@ -96,6 +99,22 @@ TEST(DriftLogGuardRun, ASecondCopyInTheFolderLeavesTheLogToTheFirst) {
   EXPECT_EQ(RecordedOrbits(second.Log()), std::vector<int>{4});
   EXPECT_EQ(Headers(second.Log()), 1u);
   EXPECT_EQ(second.Status(), "Drift log written again; orbits 1 to 3 are missing from it.");
+}
+
+// An older log its user made private, or open to the group alone, stays so when a run
+// writes its log anew.
+TEST(DriftLogGuardRun, ARunKeepsTheModeTheUserSetOnTheLog) {
+  for (const mode_t mode : {0600, 0640}) {
+    SCOPED_TRACE(testing_support::Octal(mode));
+    TempFolder folder;
+    const fs::path log = folder.path() / "data-drift.txt";
+    std::ofstream(log, std::ios::binary) << "an older run's log";
+    ASSERT_EQ(::chmod(log.c_str(), mode), 0);
+    Copy copy(folder.path().string());
+    ASSERT_TRUE(copy.RunTo(2));
+    EXPECT_EQ(RecordedOrbits(copy.Log()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(testing_support::FileMode(log), testing_support::Octal(mode));
+  }
 }
 
 TEST(DriftLogGuardRun, AFolderNameThatIsNotUtf8HoldsTheLog) {

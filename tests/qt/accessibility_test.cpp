@@ -4,9 +4,11 @@
 // without a caption of its own carries one clear name, and its tooltip as its
 // description; frames are groups named by their captions; a locked box is read-only; a
 // covered or hidden control tells nothing; state shown by colour is told in words and
-// states; what happens is said once; a focus a handler moves is told; message boxes keep
-// their lines; and while a run goes on, a listening tool hears of the changing texts
-// once a second.
+// states; what happens is said once, each load's description too, and stops showing
+// after; a focus a handler moves is told, before what the handler said; a tool's action
+// on a control is a click; the hidden main window and the controls a load hides tell
+// nothing; message boxes keep their lines; and while a run goes on, a listening tool
+// hears of the changing texts once a second.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -941,27 +943,39 @@ TEST_F(AccessibleWindow, ASaidMessageStopsShowing) {
   }
 }
 
+// The started program on a clock the test moves, its timers stopped.
+class WindowOnAHandClock : public testing::Test {
+ protected:
+  void SetUp() override {
+    program.Start();
+    program.Timers().StopAll();
+  }
+  // Frames of a run at 60 a second, 16 steps each.
+  void RunFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      program.sim.Tick(kvora.Ti, 16);
+      nowNs += 16'666'667;
+      program.Frame();
+    }
+  }
+
+  testing_support::FakeHost host;
+  int64_t nowNs = 0;
+  qtview::Program program{host, [this] { return nowNs; }};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+};
+
 // While the exit window is up and the run goes on behind it, the hidden main window
 // tells assistive tools nothing: what they read of each of its controls stays as it was
 // (Qt tells them of every change of it). Shown again, it shows what changed meanwhile.
-TEST(Accessibility, TheHiddenMainWindowTellsNothingAndCatchesUpWhenShown) {
-  testing_support::FakeHost host;
-  int64_t nowNs = 0;
-  qtview::Program program{host, [&] { return nowNs; }};
-  designs::KvoraForm& kvora = program.sim.kvora;
-  qtview::FormView& view = program.KvoraView();
-  program.Start();
-  program.Timers().StopAll();
+TEST_F(WindowOnAHandClock, TheHiddenMainWindowTellsNothingAndCatchesUpWhenShown) {
   QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
   QTest::mouseClick(view.WidgetOf(kvora.Command1), Qt::LeftButton);
   ASSERT_FALSE(view.isVisible());
   ASSERT_TRUE(program.TuvoView().isVisible());
   const std::map<const Control*, std::string> before = WhatToolsRead(view);
-  for (int frame = 0; frame < 300; ++frame) {  // 5 seconds
-    program.sim.Tick(kvora.Ti, 16);
-    nowNs += 16'666'667;
-    program.Frame();
-  }
+  RunFrames(300);  // 5 seconds
   EXPECT_EQ(Told(before, WhatToolsRead(view)), "");
   kvora.Show();
   program.AfterInput();
@@ -1002,28 +1016,17 @@ TEST_F(AccessibleWindow, ANoticeGivenAsTheFocusMovesIsSaidAfterTheFocusIsTold) {
 // a scenario button the focus brings no read-out of the run that goes on (the load
 // rewrites them all at once), and the controls of a frame the load hides tell nothing
 // of what the load changed in them (a screen reader drops what comes past a flood).
-TEST(Accessibility, ALoadTellsOnlyWhatItChangesInView) {
-  testing_support::FakeHost host;
-  int64_t nowNs = 0;
-  qtview::Program program{host, [&] { return nowNs; }};
+TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   program.SetToolListening([] { return true; });
-  designs::KvoraForm& kvora = program.sim.kvora;
-  qtview::FormView& view = program.KvoraView();
-  program.Start();
-  program.Timers().StopAll();
   view.activateWindow();  // a press gives the focus
   ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
-  for (int frame = 0; frame < 30; ++frame) {  // half a second: the read-outs wait
-    program.sim.Tick(kvora.Ti, 16);
-    nowNs += 16'666'667;
-    program.Frame();
-  }
+  RunFrames(30);  // half a second: the read-outs wait
   QWidget& gravityDelay = *view.WidgetOf(kvora.FrameGD);
   ASSERT_TRUE(gravityDelay.isVisible());
   auto* steps = static_cast<QLineEdit*>(view.WidgetOf(kvora.TXiterations));
   ASSERT_NE(steps->text().toStdString(), kvora.TXiterations.Text());
-  const QString stepsShown = steps->text();
+  const std::string stepsShown = steps->text().toStdString();
   auto inFrame = [&](const std::map<const Control*, std::string>& read) {
     std::map<const Control*, std::string> in;
     for (const auto& [control, text] : read)
@@ -1036,7 +1039,7 @@ TEST(Accessibility, ALoadTellsOnlyWhatItChangesInView) {
   QWidget* five = view.WidgetOf(kvora.CDp(5));
   QTest::mousePress(five, Qt::LeftButton);
   ASSERT_EQ(kvora.Focused(), &kvora.CDp(5));
-  EXPECT_EQ(steps->text(), stepsShown) << "the focus brings no read-out";
+  EXPECT_EQ(steps->text().toStdString(), stepsShown) << "the focus brings no read-out";
   QTest::mouseRelease(five, Qt::LeftButton);
   ASSERT_EQ(program.sim.state.ScenarioNum, 5);
   EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text()) << "the load shows them";

@@ -884,8 +884,11 @@ TEST_F(AccessibleWindow, AToolsActionDoesWhatAClickDoes) {
     Control& scale = option("OpDist", "1 px = 150km");
     act(view, scale);
     EXPECT_EQ(scale.Value(), 1);
-    for (const auto& [k, other] : kvora.OpDist.Elements())
-      if (view.WidgetOf(*other)->isVisible()) EXPECT_EQ(checked(*other), other == &scale) << NameOf(*other);
+    for (const auto& [k, other] : kvora.OpDist.Elements()) {
+      if (view.WidgetOf(*other)->isVisible()) {
+        EXPECT_EQ(checked(*other), other == &scale) << NameOf(*other);
+      }
+    }
     // A check box: ticked and unticked by the model.
     const int before = kvora.ChMinMax.Value();
     act(view, kvora.ChMinMax);

@@ -122,7 +122,7 @@ constexpr NameSource kKvoraNames[] = {
 // clang-format on
 
 constexpr SpokenLabel kSpoken[] = {
-    {.control = "LaChirp", .index = 0},
+    {.control = "LaChirp", .index = 0, .saidOnClickOf = "CDp"},
     {.control = "LaChirp", .index = 1, .statusLine = true},
     {.control = "LabTab", .lead = "Body editor open."},
 };

@@ -40,6 +40,9 @@ struct SpokenLabel {
   int index = -1;
   bool statusLine = false;  // the window's status line: a status bar to tools
   const char* lead = "";    // words said before its text
+  // A click on a control of this name (the scenario buttons: a load) says it again, its
+  // text unchanged too.
+  const char* saidOnClickOf = "";
 };
 
 // The main window's status line (status and end-of-run messages), the scenario's

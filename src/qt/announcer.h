@@ -4,7 +4,10 @@
 // announcement event and its bridge to the desktop (AT-SPI) drops alerts, but a screen
 // reader speaks a notification that shows. The announcer is such a notification: a
 // widget of no size, so nothing on screen, that shows anew with each message as its name.
+// A little after, the notification no longer shows, so that a later review of the
+// window does not come upon an old message as if it were new.
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace qtview {
@@ -14,12 +17,13 @@ class Announcer : public QWidget {
   explicit Announcer(QWidget* parent);
 
   void Say(const QString& message);
-  // The last message, and how many were said.
+  // The message said last.
   QString Said() const { return accessibleName(); }
-  int Count() const { return count_; }
 
  private:
-  int count_ = 0;
+  void TakeBack();
+
+  QTimer takeBack_;
 };
 
 }  // namespace qtview

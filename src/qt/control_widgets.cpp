@@ -11,6 +11,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "qt/button_accessible.h"
+
 namespace qtview {
 
 namespace {
@@ -46,6 +48,10 @@ class FrameGroup : public QAccessibleWidget {
   }
 };
 
+void InstallButtonAccessible() {
+  [[maybe_unused]] static const bool installed = (QAccessible::installFactory(ButtonAccessible), true);
+}
+
 QAccessibleInterface* FrameAccessible(const QString&, QObject* object) {
   auto* frame = dynamic_cast<FrameBox*>(object);
   return frame != nullptr ? new FrameGroup(frame) : nullptr;
@@ -72,6 +78,18 @@ QRect ModelScrollBar::Part(QStyle::SubControl part) const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
+
+ModelOptionButton::ModelOptionButton(QWidget* parent) : QRadioButton(parent) { InstallButtonAccessible(); }
+
+ModelCheckBox::ModelCheckBox(QWidget* parent) : QCheckBox(parent) {
+  InstallButtonAccessible();
+  setTristate(true);
+}
+
+ColouredButton::ColouredButton(QWidget* parent) : QPushButton(parent) {
+  InstallButtonAccessible();
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ModelOptionButton::ShowSelected(bool selected) {

@@ -26,9 +26,12 @@ void DrawEdge(QPainter& p, const QRect& r, QColor topLeft, QColor bottomRight);
 // A button whose colour shows a state (the loaded scenario's, "Pause" while paused) tells
 // assistive tools too: it is checkable, checked while in that state, as the program says
 // (ShowChosen); a click leaves that to the program.
+//
+// The three buttons whose state the model holds take a tool's press or toggle as a click
+// (button_accessible.h).
 class ColouredButton : public QPushButton {
  public:
-  explicit ColouredButton(QWidget* parent) : QPushButton(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+  explicit ColouredButton(QWidget* parent);
   void SetFace(QColor face);
   QColor Face() const { return face_; }
   void ShowChosen(bool chosen);
@@ -46,7 +49,7 @@ class ColouredButton : public QPushButton {
 // is Qt's partly checked state, drawn ticked and dimmed.
 class ModelCheckBox : public QCheckBox {
  public:
-  explicit ModelCheckBox(QWidget* parent) : QCheckBox(parent) { setTristate(true); }
+  explicit ModelCheckBox(QWidget* parent);
 
  protected:
   void nextCheckState() override {}
@@ -64,7 +67,7 @@ class ModelCheckBox : public QCheckBox {
 // to option as Qt's do.
 class ModelOptionButton : public QRadioButton {
  public:
-  explicit ModelOptionButton(QWidget* parent) : QRadioButton(parent) {}
+  explicit ModelOptionButton(QWidget* parent);
   // Shows the model's selection. The model may leave a group with none selected, which
   // an auto-exclusive button would refuse.
   void ShowSelected(bool selected);

@@ -204,6 +204,10 @@ void FormView::MarkSpoken(std::span<const designs::SpokenLabel> spoken) {
     auto it = shown_.find(&label);
     if (it == shown_.end() || label.kind() != Kind::Label) continue;
     it->second.spoken = &row;
+    for (Control& clicked : form_.Controls()) {
+      auto by = shown_.find(&clicked);
+      if (by != shown_.end() && clicked.Name() == row.saidOnClickOf) by->second.clickSays.push_back(&label);
+    }
     if (row.statusLine) static_cast<ModelLabel*>(it->second.widget)->ShowAsStatusLine();
     if (announcer_ == nullptr) announcer_ = new Announcer(this);
   }
@@ -215,6 +219,7 @@ void FormView::Say(Control& label) {
 }
 
 void FormView::SayWaiting() {
+  if (focusToTell_) return;  // said once the focus is told
   sayLater_.stop();
   if (toSay_.empty() || announcer_ == nullptr || !isVisible()) return toSay_.clear();
   QStringList parts;
@@ -260,7 +265,7 @@ void FormView::Name(std::span<const designs::NameSource> names) {
 }
 
 void FormView::Rename(Shown& named) {
-  if (named.widget->isVisibleTo(this)) {
+  if (ShowsToTools(*named.widget)) {
     ShowName(named);
   } else {
     named.renamed = named.waits = true;
@@ -310,7 +315,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       box->setForegroundRole(QPalette::WindowText);
       box->setAutoFillBackground(true);
       QObject::connect(box, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
+                       [this, c] { DeliverClick(*c); });
       return box;
     }
     case Kind::OptionButton: {
@@ -320,13 +325,13 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       option->setForegroundRole(QPalette::WindowText);
       option->setAutoFillBackground(true);
       QObject::connect(option, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
+                       [this, c] { DeliverClick(*c); });
       return option;
     }
     case Kind::CommandButton: {
       auto* button = new ColouredButton(parent);
       QObject::connect(button, &QAbstractButton::clicked, this,
-                       [this, c] { Deliver(*c, [&] { form_.Events().ClickAfterPress(*c); }); });
+                       [this, c] { DeliverClick(*c); });
       return button;
     }
     case Kind::Frame: return new FrameBox(parent);
@@ -415,16 +420,31 @@ void FormView::ShowColours(const Control& control, Shown& shown, QPalette::Color
 }
 
 void FormView::Apply(Control& control) {
+  ApplyPlace(control);
+  ApplyToTools(control);
+}
+
+void FormView::ApplyPlace(Control& control) {
+  auto it = shown_.find(&control);
+  if (it != shown_.end()) ApplyCommon(control, it->second);
+}
+
+void FormView::ApplyToTools(Control& control) {
   auto it = shown_.find(&control);
   if (it == shown_.end()) return;
   Shown& shown = it->second;
-  ApplyCommon(control, shown);
   // A caption changed: the names it gives follow.
   for (Control* named : shown.namesOthers) Rename(shown_.find(named)->second);
   // What assistive tools read of a control that does not show waits until it shows
   // (ShowWaiting): Qt would tell them of every change.
-  shown.waits = !shown.widget->isVisibleTo(this);
+  shown.waits = !ShowsToTools(*shown.widget);
   if (!shown.waits) ApplyReadable(control, shown);
+}
+
+bool FormView::ShowsToTools(const QWidget& widget) const {
+  // The window the model hides (the main window behind the exit window) is hidden as a
+  // whole: its controls still show within it.
+  return form_.Visible() && widget.isVisibleTo(this);
 }
 
 void FormView::ApplyReadable(Control& control, Shown& shown) {
@@ -564,17 +584,19 @@ void FormView::ShowWaiting(Control& control) {
 void FormView::Mirror(bool holdTexts) {
   syncing_ = true;
   form_.TakeChanged(changed_);
-  for (Control* control : changed_) {
-    if (holdTexts && HasText(control->kind())) {
-      heldTexts_.push_back(control);
-    } else {
-      Apply(*control);
-    }
-  }
-  if (!holdTexts) {
-    for (Control* control : heldTexts_) Apply(*control);
+  if (holdTexts) {
+    const auto held = std::stable_partition(changed_.begin(), changed_.end(),
+                                            [](const Control* control) { return !HasText(control->kind()); });
+    heldTexts_.insert(heldTexts_.end(), held, changed_.end());
+    changed_.erase(held, changed_.end());
+  } else {
+    changed_.insert(changed_.end(), heldTexts_.begin(), heldTexts_.end());
     heldTexts_.clear();
   }
+  // Every control's place and visibility first: a control that a frame hidden now
+  // takes out of view tells tools nothing of what changed in it meanwhile.
+  for (Control* control : changed_) ApplyPlace(*control);
+  for (Control* control : changed_) ApplyToTools(*control);
   if (!relaidOut_.isEmpty()) HideCovered();
   if (canvas_ != nullptr) canvas_->Refresh();
   if (form_.WindowChanged()) {
@@ -590,7 +612,7 @@ void FormView::ShowChosen(const Control& button, bool chosen) {
   if (widget == nullptr) return;
   // Checkable from the first call on, shown or not: a tool that has seen its role keeps it.
   if (!widget->isCheckable()) widget->setCheckable(true);
-  if (widget->isVisibleTo(this)) widget->ShowChosen(chosen);
+  if (ShowsToTools(*widget)) widget->ShowChosen(chosen);
 }
 
 void FormView::ApplyWindow() {
@@ -652,21 +674,31 @@ void FormView::MirrorFocus() {
 }
 
 template <class F>
-void FormView::Deliver(Control& control, F&& event) {
-  if (stopped_) return;
+bool FormView::Deliver(Control& control, F&& event, bool focusOnly) {
+  if (stopped_) return false;
   if (syncing_ || form_.Events().Busy()) {
     // Only a nested event loop of a running handler gets here; the model did not take
     // the input, so the widget goes back to the model's state.
     syncing_ = true;
     Apply(control);
     syncing_ = false;
-    return;
+    return false;
   }
   event();
-  if (afterInput_) {
-    afterInput_();
+  const std::function<void()>& after = focusOnly && afterFocus_ ? afterFocus_ : afterInput_;
+  if (after) {
+    after();
   } else {
     Mirror();
+  }
+  return true;
+}
+
+void FormView::DeliverClick(Control& control) {
+  if (!Deliver(control, [&] { form_.Events().ClickAfterPress(control); })) return;
+  // What this click does is said again, though the text that says it stays the same.
+  for (Control* label : shown_.find(&control)->second.clickSays) {
+    if (WidgetOf(*label)->isVisible()) Say(*label);
   }
 }
 
@@ -681,18 +713,24 @@ void FormView::OnFocusIn(Control& control) {
     }
     return;
   }
-  Deliver(control, [&] { form_.Events().Focus(control); });
+  Deliver(control, [&] { form_.Events().Focus(control); }, true);
   // A handler that moved the focus on (the PC rate box taking it back) did so inside
   // Qt's own focus change, which tells assistive tools of this control after it: they
-  // hear of the focus as it stands once Qt is done.
-  if (QApplication::focusWidget() != WidgetOf(control)) QTimer::singleShot(0, this, [] { TellFocus(); });
+  // hear of the focus as it stands once Qt is done, and only then of what the handler
+  // said (a screen reader loses a notice that comes amid the focus moves).
+  if (QApplication::focusWidget() != WidgetOf(control)) {
+    focusToTell_ = true;
+    QTimer::singleShot(0, this, [this] { TellFocus(); });
+  }
 }
 
 void FormView::TellFocus() {
+  focusToTell_ = false;
   if (QWidget* focused = QApplication::focusWidget()) {
     QAccessibleEvent focus(focused, QAccessible::Focus);
     TellTools(focus);
   }
+  if (!toSay_.empty()) sayLater_.start();
 }
 
 void FormView::AdoptQtFocus() {

@@ -58,7 +58,8 @@ class FormView : public QWidget {
   // Says the spoken labels' new texts now. A screen reader (Orca) drops a notification
   // that comes among a burst of changes, as a scenario's load or a run's end makes, so
   // they are said half a second after the last one came (between the texts a run shows
-  // once a second while a tool listens), or when this is called.
+  // once a second while a tool listens), or when this is called; never before tools
+  // have heard of a focus a handler moved.
   void SayWaiting();
 
   // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
@@ -73,6 +74,8 @@ class FormView : public QWidget {
 
   // Runs after every user event the view delivers; by default the view mirrors itself.
   void SetAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
+  // Runs instead after a focus the user moved, which brings no read-out a run rewrites.
+  void SetAfterFocus(std::function<void()> afterFocus) { afterFocus_ = std::move(afterFocus); }
   // Runs when the window system asks to close the window (the close is refused).
   void SetOnCloseRequest(std::function<void()> onClose) { onCloseRequest_ = std::move(onClose); }
   // The program is ending: no more input reaches the model, and the window may close.
@@ -111,6 +114,7 @@ class FormView : public QWidget {
     std::string (*nameState)(const forms::Control&) = nullptr;
     std::vector<forms::Control*> namesOthers;
     const designs::SpokenLabel* spoken = nullptr;
+    std::vector<forms::Control*> clickSays;  // spoken labels said again by a click on it
   };
 
   void Build(forms::Surface* surface, std::span<const designs::NameSource> names,
@@ -126,6 +130,11 @@ class FormView : public QWidget {
   QWidget* Create(forms::Control& control, QWidget* parent, Shown& shown);
   void Stack();
   void Apply(forms::Control& control);
+  // Where a control lies and whether it shows, with the common looks.
+  void ApplyPlace(forms::Control& control);
+  // What tools read of a control, now if it shows, else when it shows (ShowWaiting).
+  void ApplyToTools(forms::Control& control);
+  bool ShowsToTools(const QWidget& widget) const;
   // What assistive tools read of a control, and the looks that go with it: all but its
   // place, visibility and the common looks (ApplyCommon).
   void ApplyReadable(forms::Control& control, Shown& shown);
@@ -144,12 +153,15 @@ class FormView : public QWidget {
   void MirrorFocus();
   void ShowToolTip(const forms::Control& control, QHelpEvent& help);
 
-  // Runs one user event through the model, then mirrors.
+  // Runs one user event through the model, then mirrors; false when the model did not
+  // take it (a handler runs).
   template <class F>
-  void Deliver(forms::Control& control, F&& event);
+  bool Deliver(forms::Control& control, F&& event, bool focusOnly = false);
+  // A click on a button, check box or option button.
+  void DeliverClick(forms::Control& control);
   void OnFocusIn(forms::Control& control);
   void AdoptQtFocus();
-  static void TellFocus();
+  void TellFocus();
 
   forms::Form& form_;
   WindowLook look_;
@@ -162,12 +174,14 @@ class FormView : public QWidget {
   std::vector<forms::Control*> toSay_;  // spoken labels with a text to say
   QTimer sayLater_;
   std::function<void()> afterInput_;
+  std::function<void()> afterFocus_;
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click
   bool syncing_ = false;                   // writing the model's state into widgets
   bool building_ = false;                  // placing every control for the first time
   QRegion relaidOut_;  // where widgets moved, were resized, shown or hidden since the last HideCovered
   bool adoptPending_ = false;
+  bool focusToTell_ = false;  // a handler moved the focus, and tools have not heard yet
   bool stopped_ = false;
 };
 

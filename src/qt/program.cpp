@@ -58,6 +58,7 @@ Program::Program(forms::Host& host, SteadyClock clock)
 
   for (FormView* view : {kvoraView_.get(), tuvoView_.get()}) {
     view->SetAfterInput([this] { AfterInput(); });
+    view->SetAfterFocus([this] { AfterFocus(); });
     // Closing either window through the window system ends the program, as its own
     // buttons do; a hidden main window left running would have no way out.
     view->SetOnCloseRequest([this] { host_.EndProgram(); });
@@ -92,6 +93,12 @@ void Program::End() {
 void Program::AfterInput() {
   if (ended_) return;
   ShowModel(false);
+}
+
+void Program::AfterFocus() {
+  if (ended_) return;
+  // While the run goes on; once it stops every text shows at once, as after any event.
+  ShowModel(sim.kvora.Ti.Enabled());
 }
 
 void Program::Frame() {

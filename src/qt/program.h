@@ -41,6 +41,9 @@ class Program {
 
   // After a user event: timers follow the model and the windows show its state at once.
   void AfterInput();
+  // After the user moved the focus: as after any event, but the texts a run rewrites
+  // come with the next frame that shows them (a click brings them at once).
+  void AfterFocus();
   // One screen frame: the windows catch up with whatever the timers changed. While a
   // run goes on, the labels and text boxes the steps rewrite catch up every other frame,
   // or once a second while an assistive tool listens.

@@ -4,9 +4,11 @@
 // without a caption of its own carries one clear name, and its tooltip as its
 // description; frames are groups named by their captions; a locked box is read-only; a
 // covered or hidden control tells nothing; state shown by colour is told in words and
-// states; what happens is said once; a focus a handler moves is told; message boxes keep
-// their lines; and while a run goes on, a listening tool hears of the changing texts
-// once a second.
+// states; what happens is said once, each load's description too, and stops showing
+// after; a focus a handler moves is told, before what the handler said; a tool's action
+// on a control is a click; the hidden main window and the controls a load hides tell
+// nothing; message boxes keep their lines; and while a run goes on, a listening tool
+// hears of the changing texts once a second.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -24,6 +26,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designs/kvora_form.h"
@@ -70,6 +73,34 @@ class AssistiveToolListening {
 
  private:
   QAccessible::UpdateHandler before_;
+};
+
+// What a tool hears of a notification: Qt tells it each time the widget shows, and the
+// tool reads the message (its name) then. Offscreen Qt tells no tool, so the shows are
+// watched on the widget itself.
+class NotificationShows : public QObject {
+ public:
+  explicit NotificationShows(QWidget& notification) : notification_(notification) {
+    notification_.installEventFilter(this);
+  }
+  ~NotificationShows() override { notification_.removeEventFilter(this); }
+  // The messages it showed with since the last call, one for each time it showed;
+  // "nothing" when it did not show.
+  std::string Take() {
+    const std::string shown = std::exchange(shown_, "");
+    return shown.empty() ? "nothing" : shown;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &notification_ && event->type() == QEvent::Show)
+      shown_ += (shown_.empty() ? "" : " | ") + Said(notification_, QAccessible::Name);
+    return false;
+  }
+
+ private:
+  QWidget& notification_;
+  std::string shown_;
 };
 
 // The shown controls of the main window, with their widgets.
@@ -431,11 +462,11 @@ TEST(Accessibility, WhileAToolListensARunsTextsComeOnceASecondAndAtOnceOnPause) 
 // widget's changes as they happen, so a hidden control that keeps all this as it was has
 // told them nothing. (Offscreen, Qt has no tool to tell: QAccessible::isActive() stays
 // false and no update handler hears anything, so the tests look at what would be told.)
-std::map<const Control*, std::string> WhatToolsReadOfHidden(qtview::FormView& view) {
+std::map<const Control*, std::string> WhatToolsRead(qtview::FormView& view, bool hiddenOnly = false) {
   std::map<const Control*, std::string> read;
   for (Control& control : view.Model().Controls()) {
     QWidget* widget = view.WidgetOf(control);
-    if (widget == nullptr || widget->isVisible()) continue;
+    if (widget == nullptr || (hiddenOnly && widget->isVisible())) continue;
     QAccessibleInterface& tool = Tool(*widget);
     const QAccessible::State state = tool.state();
     read[&control] = tool.text(QAccessible::Name).toStdString() + "|" + tool.text(QAccessible::Value).toStdString() +
@@ -444,6 +475,8 @@ std::map<const Control*, std::string> WhatToolsReadOfHidden(qtview::FormView& vi
   }
   return read;
 }
+
+std::map<const Control*, std::string> WhatToolsReadOfHidden(qtview::FormView& view) { return WhatToolsRead(view, true); }
 
 // The hidden controls whose readable texts or states changed between two readings.
 std::string Told(const std::map<const Control*, std::string>& before,
@@ -693,12 +726,11 @@ TEST_F(AccessibleWindow, WhatHappensIsSaidOnce) {
 
   qtview::Announcer& announcer = *view.GetAnnouncer();
   EXPECT_EQ(Tool(announcer).role(), QAccessible::Notification);
-  int said = 0;
+  // What a tool hears: the notification showing with the message, once for each.
+  NotificationShows shows(announcer);
   auto saidNow = [&]() -> std::string {
     view.SayWaiting();  // rather than half a second later
-    if (announcer.Count() == said) return "nothing";
-    said = announcer.Count();
-    return announcer.Said().toStdString();
+    return shows.Take();
   };
   EXPECT_EQ(saidNow(),
             qtview::CaptionToQString(kvora.LaChirp(0).Caption()).simplified().toStdString() + "\n" + kvora.LaChirp(1).Caption())
@@ -718,10 +750,14 @@ TEST_F(AccessibleWindow, WhatHappensIsSaidOnce) {
   }
   EXPECT_EQ(saidNow(), "nothing") << "a run's read-outs are not said";
 
-  QTest::mouseClick(view.WidgetOf(kvora.Command5), Qt::LeftButton);  // the body editor opens
-  EXPECT_EQ(saidNow(), "Body editor open. " + qtview::ToQString(kvora.LabTab.Caption()).simplified().toStdString());
-  QTest::mouseClick(view.WidgetOf(kvora.Command5), Qt::LeftButton);
-  EXPECT_EQ(saidNow(), "nothing");
+  // The body editor opens at each pause, and is said each time it comes into view.
+  const std::string editor = "Body editor open. " + qtview::ToQString(kvora.LabTab.Caption()).simplified().toStdString();
+  for (const char* pause : {"first pause", "second pause"}) {
+    QTest::mouseClick(view.WidgetOf(kvora.Command5), Qt::LeftButton);
+    EXPECT_EQ(saidNow(), editor) << pause;
+    QTest::mouseClick(view.WidgetOf(kvora.Command5), Qt::LeftButton);
+    EXPECT_EQ(saidNow(), "nothing") << pause;
+  }
 
   // A description the user clicked away is not said; the next load says it again.
   QTest::mouseClick(view.WidgetOf(kvora.LaChirp(0)), Qt::LeftButton);
@@ -799,6 +835,219 @@ TEST(Accessibility, AMessageBoxKeepsItsLines) {
   host.MsgBox("0.0001=old VELOCITY\r0.0002=amount added\r\n0.0003=new total\r", forms::MsgIcon::None, "Verify");
   look.stop();
   EXPECT_EQ(read, "0.0001=old VELOCITY\n0.0002=amount added\n0.0003=new total\n");
+}
+
+// A tool's action on a control (press, toggle: voice control, switch access) does what
+// a click does, through the model, in both windows; the control then shows and tells
+// the state the model holds, the second time as the first.
+TEST_F(AccessibleWindow, AToolsActionDoesWhatAClickDoes) {
+  qtview::FormView& exitView = program.TuvoView();
+  auto act = [&](qtview::FormView& on, Control& control) {
+    QAccessibleInterface& tool = Tool(*on.WidgetOf(control));
+    ASSERT_NE(tool.actionInterface(), nullptr) << NameOf(control);
+    const QStringList actions = tool.actionInterface()->actionNames();
+    ASSERT_FALSE(actions.isEmpty()) << NameOf(control);
+    tool.actionInterface()->doAction(actions.first());
+  };
+  auto checked = [&](const Control& c) { return Tool(*view.WidgetOf(c)).state().checked; };
+  auto option = [&](const char* name, const char* caption) -> Control& {
+    for (const auto& [k, button] : kvora.Arr(name).Elements())
+      if (button->Caption() == caption) return *button;
+    throw std::logic_error(caption);
+  };
+
+  for (const char* time : {"first", "second"}) {
+    SCOPED_TRACE(time);
+    // A scenario button, a check box to tools: its action loads the scenario.
+    act(view, kvora.CDp(13));
+    act(view, kvora.CDp(5));
+    EXPECT_EQ(program.sim.state.ScenarioNum, 5);
+    EXPECT_TRUE(checked(kvora.CDp(5)));
+    EXPECT_FALSE(checked(kvora.CDp(13)));
+    // "Pause" pauses and resumes.
+    act(view, kvora.Command5);
+    EXPECT_FALSE(kvora.Ti.Enabled());
+    EXPECT_TRUE(checked(kvora.Command5));
+    act(view, kvora.Command5);
+    EXPECT_TRUE(kvora.Ti.Enabled());
+    EXPECT_FALSE(checked(kvora.Command5));
+    // Option buttons: the model selects, and clears the rest of the group.
+    Control& slowest = kvora.Optim(1);
+    act(view, slowest);
+    EXPECT_EQ(kvora.TXt.Text(), "500");
+    EXPECT_EQ(slowest.Value(), 1);
+    EXPECT_TRUE(checked(slowest));
+    EXPECT_FALSE(checked(kvora.Optim(3)));
+    act(view, kvora.Optim(3));
+    EXPECT_EQ(kvora.TXt.Text(), "15");
+    EXPECT_FALSE(checked(slowest));
+    Control& scale = option("OpDist", "1 px = 150km");
+    act(view, scale);
+    EXPECT_EQ(scale.Value(), 1);
+    for (const auto& [k, other] : kvora.OpDist.Elements()) {
+      if (view.WidgetOf(*other)->isVisible()) {
+        EXPECT_EQ(checked(*other), other == &scale) << NameOf(*other);
+      }
+    }
+    // A check box: ticked and unticked by the model.
+    const int before = kvora.ChMinMax.Value();
+    act(view, kvora.ChMinMax);
+    EXPECT_NE(kvora.ChMinMax.Value(), before);
+    EXPECT_EQ(checked(kvora.ChMinMax), kvora.ChMinMax.Value() == 1);
+    act(view, kvora.ChMinMax);
+    EXPECT_EQ(kvora.ChMinMax.Value(), before);
+    EXPECT_EQ(checked(kvora.ChMinMax), kvora.ChMinMax.Value() == 1);
+  }
+
+  // Command buttons: "X" opens the exit window, whose button opens the maker's page.
+  act(view, kvora.Command1);
+  program.AfterInput();
+  ASSERT_TRUE(exitView.isVisible());
+  for (int time = 1; time <= 2; ++time) {
+    act(exitView, program.sim.tuvo.Command1);
+    EXPECT_EQ(host.openedUrls.size(), size_t(time));
+  }
+}
+
+// Each load says its scenario's description, a load of the scenario already loaded too
+// (the run starts again on screen, and the description is the same).
+TEST_F(AccessibleWindow, EachLoadSaysItsDescription) {
+  NotificationShows shows(*view.GetAnnouncer());
+  auto description = [&] { return qtview::CaptionToQString(kvora.LaChirp(0).Caption()).simplified().toStdString(); };
+  QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
+  view.SayWaiting();
+  EXPECT_EQ(shows.Take().rfind(description() + "\n", 0), 0u) << "with the status line";
+  for (const char* load : {"the same again", "and again"}) {
+    QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
+    view.SayWaiting();
+    EXPECT_EQ(shows.Take(), description()) << load;
+  }
+  // A click elsewhere says nothing.
+  QTest::mouseClick(view.WidgetOf(kvora.ChMinMax), Qt::LeftButton);
+  view.SayWaiting();
+  EXPECT_EQ(shows.Take(), "nothing");
+}
+
+// A said message no longer shows a little after (a review of the window would come upon
+// it as new); the next message shows again.
+TEST_F(AccessibleWindow, ASaidMessageStopsShowing) {
+  qtview::Announcer& announcer = *view.GetAnnouncer();
+  auto* takeBack = announcer.findChild<QTimer*>();
+  ASSERT_NE(takeBack, nullptr);
+  for (int load : {13, 5}) {
+    QTest::mouseClick(view.WidgetOf(kvora.CDp(load)), Qt::LeftButton);
+    view.SayWaiting();
+    EXPECT_TRUE(Tool(announcer).state().invisible == false && announcer.isVisible()) << load;
+    ASSERT_TRUE(takeBack->isActive()) << load;
+    EXPECT_LE(takeBack->interval(), 3000) << load;
+    takeBack->start(0);  // rather than its seconds later
+    QTRY_VERIFY2(!announcer.isVisible(), std::to_string(load).c_str());
+    EXPECT_TRUE(Tool(announcer).state().invisible) << load;
+  }
+}
+
+// The started program on a clock the test moves, its timers stopped.
+class WindowOnAHandClock : public testing::Test {
+ protected:
+  void SetUp() override {
+    program.Start();
+    program.Timers().StopAll();
+  }
+  // Frames of a run at 60 a second, 16 steps each.
+  void RunFrames(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      program.sim.Tick(kvora.Ti, 16);
+      nowNs += 16'666'667;
+      program.Frame();
+    }
+  }
+
+  testing_support::FakeHost host;
+  int64_t nowNs = 0;
+  qtview::Program program{host, [this] { return nowNs; }};
+  designs::KvoraForm& kvora = program.sim.kvora;
+  qtview::FormView& view = program.KvoraView();
+};
+
+// While the exit window is up and the run goes on behind it, the hidden main window
+// tells assistive tools nothing: what they read of each of its controls stays as it was
+// (Qt tells them of every change of it). Shown again, it shows what changed meanwhile.
+TEST_F(WindowOnAHandClock, TheHiddenMainWindowTellsNothingAndCatchesUpWhenShown) {
+  QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
+  QTest::mouseClick(view.WidgetOf(kvora.Command1), Qt::LeftButton);
+  ASSERT_FALSE(view.isVisible());
+  ASSERT_TRUE(program.TuvoView().isVisible());
+  const std::map<const Control*, std::string> before = WhatToolsRead(view);
+  RunFrames(300);  // 5 seconds
+  EXPECT_EQ(Told(before, WhatToolsRead(view)), "");
+  kvora.Show();
+  program.AfterInput();
+  ASSERT_TRUE(view.isVisible());
+  EXPECT_GT(ExpectEveryTextRead(view, "shown again"), 0);
+}
+
+// A notice a handler gives as the focus leaves a box ("abc" left in "PC Rate" with
+// "Fastest" selected: the handler takes the focus back) is said once tools have heard
+// where the focus is, never amid the focus moves, where a screen reader loses it.
+TEST_F(AccessibleWindow, ANoticeGivenAsTheFocusMovesIsSaidAfterTheFocusIsTold) {
+  ASSERT_NO_FATAL_FAILURE(Activate());
+  NotificationShows shows(*view.GetAnnouncer());
+  std::vector<QObject*> told;
+  qtview::WatchToldTools([&](QAccessibleEvent& event) {
+    if (event.type() == QAccessible::Focus) told.push_back(event.object());
+  });
+  auto* rate = static_cast<QLineEdit*>(view.WidgetOf(kvora.TXt));
+  QTest::mouseClick(view.WidgetOf(kvora.Optim(3)), Qt::LeftButton);
+  rate->setFocus(Qt::MouseFocusReason);
+  rate->selectAll();
+  QTest::keyClicks(rate, "abc");
+  view.SayWaiting();
+  shows.Take();
+  QTest::keyClick(rate, Qt::Key_Tab);
+  view.SayWaiting();  // as the focus moves
+  EXPECT_EQ(shows.Take(), "nothing");
+  EXPECT_TRUE(told.empty());
+  QCoreApplication::processEvents();  // the focus is told
+  EXPECT_EQ(told, std::vector<QObject*>{rate});
+  view.SayWaiting();
+  const std::string notice = shows.Take();
+  EXPECT_NE(notice.find("no number"), std::string::npos) << notice;
+  qtview::WatchToldTools({});
+}
+
+// A load tells assistive tools what it changes in view, once: a mouse press that gives
+// a scenario button the focus brings no read-out of the run that goes on (the load
+// rewrites them all at once), and the controls of a frame the load hides tell nothing
+// of what the load changed in them (a screen reader drops what comes past a flood).
+TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
+  program.SetToolListening([] { return true; });
+  view.activateWindow();  // a press gives the focus
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
+  RunFrames(30);  // half a second: the read-outs wait
+  QWidget& gravityDelay = *view.WidgetOf(kvora.FrameGD);
+  ASSERT_TRUE(gravityDelay.isVisible());
+  auto* steps = static_cast<QLineEdit*>(view.WidgetOf(kvora.TXiterations));
+  ASSERT_NE(steps->text().toStdString(), kvora.TXiterations.Text());
+  const std::string stepsShown = steps->text().toStdString();
+  auto inFrame = [&](const std::map<const Control*, std::string>& read) {
+    std::map<const Control*, std::string> in;
+    for (const auto& [control, text] : read)
+      if (gravityDelay.isAncestorOf(view.WidgetOf(*control))) in.emplace(control, text);
+    return in;
+  };
+  const auto before = inFrame(WhatToolsRead(view));
+  ASSERT_FALSE(before.empty());
+
+  QWidget* five = view.WidgetOf(kvora.CDp(5));
+  QTest::mousePress(five, Qt::LeftButton);
+  ASSERT_EQ(kvora.Focused(), &kvora.CDp(5));
+  EXPECT_EQ(steps->text().toStdString(), stepsShown) << "the focus brings no read-out";
+  QTest::mouseRelease(five, Qt::LeftButton);
+  ASSERT_EQ(program.sim.state.ScenarioNum, 5);
+  EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text()) << "the load shows them";
+  ASSERT_FALSE(gravityDelay.isVisible());
+  EXPECT_EQ(Told(before, inFrame(WhatToolsRead(view))), "");
 }
 
 }  // namespace

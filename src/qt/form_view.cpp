@@ -1,7 +1,5 @@
 #include "qt/form_view.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
@@ -11,7 +9,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStringList>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -20,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "qt/announcer.h"
 #include "qt/canvas.h"
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
@@ -29,7 +25,6 @@
 #include "qt/label.h"
 #include "qt/picture_images.h"
 #include "qt/text_box.h"
-#include "qt/tools_told.h"
 
 namespace qtview {
 
@@ -113,33 +108,11 @@ int Layer(Kind kind) {
   }
 }
 
-// A window to assistive tools (Qt takes a plain widget for a nameless filler), named
-// by its caption or, where it has none, by its name for tools.
-class WindowGroup : public QAccessibleWidget {
- public:
-  explicit WindowGroup(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
-  QString text(QAccessible::Text type) const override {
-    if (type == QAccessible::Name && !widget()->windowTitle().isEmpty()) return widget()->windowTitle();
-    return QAccessibleWidget::text(type);
-  }
-};
-
-QAccessibleInterface* WindowAccessible(const QString&, QObject* object) {
-  auto* view = dynamic_cast<FormView*>(object);
-  return view != nullptr ? new WindowGroup(view) : nullptr;
-}
-
 }  // namespace
 
 FormView::FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface,
                    std::span<const designs::NameSource> names, std::span<const designs::SpokenLabel> spoken)
-    : QWidget(nullptr), form_(form), look_(look) {
-  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(WindowAccessible), true);
-  setAccessibleName(look_.toolName);
-  constexpr int kSayAfterMs = 500;
-  sayLater_.setSingleShot(true);
-  sayLater_.setInterval(kSayAfterMs);
-  QObject::connect(&sayLater_, &QTimer::timeout, this, [this] { SayWaiting(); });
+    : QWidget(nullptr), form_(form), look_(look), tools_(*this, look.toolName) {
   Qt::WindowFlags flags = Qt::Window;
   if (look_.frameless) {
     flags |= Qt::FramelessWindowHint;
@@ -185,8 +158,8 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
     widget->installEventFilter(this);
   }
   Stack();
-  Name(names);
-  MarkSpoken(spoken);
+  tools_.Name(names);
+  tools_.MarkSpoken(spoken);
   syncing_ = true;
   building_ = true;
   for (Control& control : form_.Controls()) Apply(control);
@@ -195,96 +168,19 @@ void FormView::Build(forms::Surface* surface, std::span<const designs::NameSourc
   HideCovered();
   syncing_ = false;
   form_.TakeChanged();  // everything is shown as it stands now
-  toSay_.clear();
+  tools_.ForgetWaiting();
 }
 
-void FormView::MarkSpoken(std::span<const designs::SpokenLabel> spoken) {
-  for (const designs::SpokenLabel& row : spoken) {
-    Control& label = row.index >= 0 ? form_.Arr(row.control)(row.index) : form_.Ctl(row.control);
-    auto it = shown_.find(&label);
-    if (it == shown_.end() || label.kind() != Kind::Label) continue;
-    it->second.spoken = &row;
-    for (Control& clicked : form_.Controls()) {
-      auto by = shown_.find(&clicked);
-      if (by != shown_.end() && clicked.Name() == row.saidOnClickOf) by->second.clickSays.push_back(&label);
+void FormView::Rename(const Control& caption) {
+  for (Control* named : tools_.NamedBy(caption)) {
+    Shown& shown = shown_.find(named)->second;
+    if (ShowsToTools(*shown.widget)) {
+      tools_.ShowName(*named);
+    } else {
+      tools_.NameLater(*named);
+      shown.waits = true;
     }
-    if (row.statusLine) static_cast<ModelLabel*>(it->second.widget)->ShowAsStatusLine();
-    if (announcer_ == nullptr) announcer_ = new Announcer(this);
   }
-}
-
-void FormView::Say(Control& label) {
-  if (std::find(toSay_.begin(), toSay_.end(), &label) == toSay_.end()) toSay_.push_back(&label);
-  sayLater_.start();
-}
-
-void FormView::SayWaiting() {
-  if (focusToTell_) return;  // said once the focus is told
-  sayLater_.stop();
-  if (toSay_.empty() || announcer_ == nullptr || !isVisible()) return toSay_.clear();
-  QStringList parts;
-  for (Control* label : toSay_) {
-    const designs::SpokenLabel& row = *shown_.find(label)->second.spoken;
-    const QString text = (ToQString(row.lead) + ' ' + CaptionToQString(label->Caption())).simplified();
-    if (!text.isEmpty()) parts << text;
-  }
-  toSay_.clear();
-  if (!parts.isEmpty()) announcer_->Say(parts.join('\n'));
-}
-
-void FormView::Name(std::span<const designs::NameSource> names) {
-  auto find = [this](const char* name, int index) -> Control& {
-    return index >= 0 ? form_.Arr(name)(index) : form_.Ctl(name);
-  };
-  // Whose caption change renames the named control.
-  auto namedBy = [this](const Control& caption, Control& named) {
-    if (auto c = shown_.find(&caption); c != shown_.end()) c->second.namesOthers.push_back(&named);
-  };
-  for (const designs::NameSource& source : names) {
-    Control& named = find(source.control, source.index);
-    auto it = shown_.find(&named);
-    if (it == shown_.end()) continue;
-    Shown& shown = it->second;
-    shown.nameWords = ToQString(source.words);
-    shown.nameState = source.state;
-    if (*source.caption != '\0') {
-      shown.nameCaption = &find(source.caption, source.captionIndex);
-      namedBy(*shown.nameCaption, named);
-    }
-    if (*source.rest != '\0') {
-      // The read-out is named by its own caption and the rest's, side by side.
-      Control& rest = find(source.rest, -1);
-      shown.nameCaption = &named;
-      shown.nameRest = &rest;
-      namedBy(named, named);
-      namedBy(rest, named);
-      if (auto r = shown_.find(&rest); r != shown_.end()) static_cast<ModelLabel*>(r->second.widget)->ReadWithAnother();
-    }
-    ShowName(shown);
-  }
-}
-
-void FormView::Rename(Shown& named) {
-  if (ShowsToTools(*named.widget)) {
-    ShowName(named);
-  } else {
-    named.renamed = named.waits = true;
-  }
-}
-
-void FormView::ShowName(Shown& shown) {
-  QString name = shown.nameWords;
-  if (shown.nameRest != nullptr) {
-    name = (CaptionToQString(shown.nameCaption->Caption()) + CaptionToQString(shown.nameRest->Caption())).trimmed();
-  } else if (shown.nameCaption != nullptr) {
-    name = CaptionToQString(shown.nameCaption->Caption());
-    if (!shown.nameWords.isEmpty()) name += ' ' + shown.nameWords;
-  }
-  if (shown.nameState != nullptr) {
-    const std::string state = shown.nameState(*shown.control);
-    if (!state.empty()) name += ": " + ToQString(state);
-  }
-  if (shown.widget->accessibleName() != name) shown.widget->setAccessibleName(name);
 }
 
 QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
@@ -314,8 +210,7 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       box->setBackgroundRole(QPalette::Window);
       box->setForegroundRole(QPalette::WindowText);
       box->setAutoFillBackground(true);
-      QObject::connect(box, &QAbstractButton::clicked, this,
-                       [this, c] { DeliverClick(*c); });
+      QObject::connect(box, &QAbstractButton::clicked, this, [this, c] { DeliverClick(*c); });
       return box;
     }
     case Kind::OptionButton: {
@@ -324,14 +219,12 @@ QWidget* FormView::Create(Control& control, QWidget* parent, Shown& shown) {
       option->setBackgroundRole(QPalette::Window);
       option->setForegroundRole(QPalette::WindowText);
       option->setAutoFillBackground(true);
-      QObject::connect(option, &QAbstractButton::clicked, this,
-                       [this, c] { DeliverClick(*c); });
+      QObject::connect(option, &QAbstractButton::clicked, this, [this, c] { DeliverClick(*c); });
       return option;
     }
     case Kind::CommandButton: {
       auto* button = new ColouredButton(parent);
-      QObject::connect(button, &QAbstractButton::clicked, this,
-                       [this, c] { DeliverClick(*c); });
+      QObject::connect(button, &QAbstractButton::clicked, this, [this, c] { DeliverClick(*c); });
       return button;
     }
     case Kind::Frame: return new FrameBox(parent);
@@ -434,7 +327,7 @@ void FormView::ApplyToTools(Control& control) {
   if (it == shown_.end()) return;
   Shown& shown = it->second;
   // A caption changed: the names it gives follow.
-  for (Control* named : shown.namesOthers) Rename(shown_.find(named)->second);
+  Rename(control);
   // What assistive tools read of a control that does not show waits until it shows
   // (ShowWaiting): Qt would tell them of every change.
   shown.waits = !ShowsToTools(*shown.widget);
@@ -453,7 +346,7 @@ void FormView::ApplyReadable(Control& control, Shown& shown) {
   const QString tip = ToQString(control.ToolTipText());
   if (w->toolTip() != tip) w->setToolTip(tip);
   // A name that tells the control's state follows it.
-  if (std::exchange(shown.renamed, false) || shown.nameState != nullptr) ShowName(shown);
+  tools_.FollowName(control);
   switch (control.kind()) {
     case Kind::Label:
     case Kind::TextBox: ApplyText(control, shown); break;
@@ -553,7 +446,7 @@ void FormView::ApplyText(Control& control, Shown& shown) {
     // Only a label that shows gets here (Apply): fitting a text loads the narrower forms
     // of its font it tries.
     ShowFont(label, shown.fit.For(control, text, *label));
-    if (shown.spoken != nullptr && label->text() != text) Say(control);
+    if (label->text() != text) tools_.TextChanged(control);
     label->ShowText(text);
     return;
   }
@@ -578,7 +471,7 @@ void FormView::ShowWaiting(Control& control) {
   ApplyReadable(control, shown);
   syncing_ = wasSyncing;
   // A spoken label that comes into view is said.
-  if (shown.spoken != nullptr) Say(control);
+  tools_.CameIntoView(control);
 }
 
 void FormView::Mirror(bool holdTexts) {
@@ -607,14 +500,6 @@ void FormView::Mirror(bool holdTexts) {
   syncing_ = false;
 }
 
-void FormView::ShowChosen(const Control& button, bool chosen) {
-  auto* widget = dynamic_cast<ColouredButton*>(WidgetOf(button));
-  if (widget == nullptr) return;
-  // Checkable from the first call on, shown or not: a tool that has seen its role keeps it.
-  if (!widget->isCheckable()) widget->setCheckable(true);
-  if (ShowsToTools(*widget)) widget->ShowChosen(chosen);
-}
-
 void FormView::ApplyWindow() {
   const QString caption = ToQString(form_.Caption);
   if (windowTitle() != caption) setWindowTitle(caption);
@@ -641,11 +526,7 @@ void FormView::ApplyWindow() {
   if (focusWidget() == nullptr) setFocus(Qt::OtherFocusReason);
   show();
   activateWindow();
-  // What the window says as it opens.
-  for (Control& control : form_.Controls()) {
-    auto it = shown_.find(&control);
-    if (it != shown_.end() && it->second.spoken != nullptr && it->second.widget->isVisible()) Say(control);
-  }
+  tools_.WindowOpened();
 }
 
 void FormView::HideCovered() {
@@ -696,10 +577,7 @@ bool FormView::Deliver(Control& control, F&& event, bool focusOnly) {
 
 void FormView::DeliverClick(Control& control) {
   if (!Deliver(control, [&] { form_.Events().ClickAfterPress(control); })) return;
-  // What this click does is said again, though the text that says it stays the same.
-  for (Control* label : shown_.find(&control)->second.clickSays) {
-    if (WidgetOf(*label)->isVisible()) Say(*label);
-  }
+  tools_.Clicked(control);
 }
 
 void FormView::OnFocusIn(Control& control) {
@@ -713,24 +591,11 @@ void FormView::OnFocusIn(Control& control) {
     }
     return;
   }
-  Deliver(control, [&] { form_.Events().Focus(control); }, true);
-  // A handler that moved the focus on (the PC rate box taking it back) did so inside
-  // Qt's own focus change, which tells assistive tools of this control after it: they
-  // hear of the focus as it stands once Qt is done, and only then of what the handler
-  // said (a screen reader loses a notice that comes amid the focus moves).
-  if (QApplication::focusWidget() != WidgetOf(control)) {
-    focusToTell_ = true;
-    QTimer::singleShot(0, this, [this] { TellFocus(); });
-  }
-}
-
-void FormView::TellFocus() {
-  focusToTell_ = false;
-  if (QWidget* focused = QApplication::focusWidget()) {
-    QAccessibleEvent focus(focused, QAccessible::Focus);
-    TellTools(focus);
-  }
-  if (!toSay_.empty()) sayLater_.start();
+  Deliver(
+      control, [&] { form_.Events().Focus(control); }, true);
+  // A handler moved the focus on (the PC rate box taking it back) inside Qt's own
+  // focus change.
+  if (QApplication::focusWidget() != WidgetOf(control)) tools_.TellFocusLater();
 }
 
 void FormView::AdoptQtFocus() {

@@ -8,7 +8,6 @@
 #include <QPoint>
 #include <QRegion>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <span>
@@ -20,11 +19,11 @@
 #include "forms/control.h"
 #include "forms/form.h"
 #include "forms/surface.h"
+#include "qt/accessible_view.h"
 #include "qt/text_fit.h"
 
 namespace qtview {
 
-class Announcer;
 class Canvas;
 class TypingLimit;
 
@@ -42,7 +41,7 @@ class FormView : public QWidget {
  public:
   // A form with a drawing surface gets a canvas under all its controls. The names tell
   // assistive tools what the controls are that their own caption or text does not name;
-  // they speak the texts of the spoken labels as they come.
+  // they speak the texts of the spoken labels as they come (accessible_view.h).
   FormView(forms::Form& form, const WindowLook& look, forms::Surface* surface = nullptr,
            std::span<const designs::NameSource> names = {}, std::span<const designs::SpokenLabel> spoken = {});
   ~FormView() override;
@@ -53,24 +52,15 @@ class FormView : public QWidget {
   // The control a widget shows; nullptr for anything else.
   forms::Control* ControlOf(const QObject* widget) const;
   Canvas* GetCanvas() const { return canvas_; }
-  // What says the spoken labels' texts to assistive tools; nullptr when there are none.
-  Announcer* GetAnnouncer() const { return announcer_; }
-  // Says the spoken labels' new texts now. A screen reader (Orca) drops a notification
-  // that comes among a burst of changes, as a scenario's load or a run's end makes, so
-  // they are said half a second after the last one came (between the texts a run shows
-  // once a second while a tool listens), or when this is called; never before tools
-  // have heard of a focus a handler moved.
-  void SayWaiting();
+  // What the window tells assistive tools beyond what its widgets tell of themselves.
+  AccessibleView& Tools() { return tools_; }
+  // Whether tools are told of the widget now: it shows, in a window the model shows.
+  bool ShowsToTools(const QWidget& widget) const;
 
   // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
   // With holdTexts, labels and text boxes that changed are left as they show until the
   // next Mirror without it; everything else, the canvas above all, comes now.
   void Mirror(bool holdTexts = false);
-
-  // Tells assistive tools that a button is in the state its colour shows (checked), or
-  // not; while the button does not show, that waits until it shows. Called first before
-  // tools ask: the button becomes checkable, a check box to them.
-  void ShowChosen(const forms::Control& button, bool chosen);
 
   // Runs after every user event the view delivers; by default the view mirrors itself.
   void SetAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
@@ -103,30 +93,12 @@ class FormView : public QWidget {
     // What tools read of it (text, caption, state, tooltip, name) changed while it did
     // not show, and is given to the widget when it shows.
     bool waits = false;
-    bool renamed = false;  // its name's caption changed meanwhile
-    // Its accessible name (designs/kvora_names.h): a caption's text (nameCaption), the
-    // words after it, or these words alone; or its own caption and the rest's
-    // (nameRest) side by side; then the state it shows, in words. And the controls this
-    // one's caption names.
-    const forms::Control* nameCaption = nullptr;
-    const forms::Control* nameRest = nullptr;
-    QString nameWords;
-    std::string (*nameState)(const forms::Control&) = nullptr;
-    std::vector<forms::Control*> namesOthers;
-    const designs::SpokenLabel* spoken = nullptr;
-    std::vector<forms::Control*> clickSays;  // spoken labels said again by a click on it
   };
 
   void Build(forms::Surface* surface, std::span<const designs::NameSource> names,
              std::span<const designs::SpokenLabel> spoken);
-  void Name(std::span<const designs::NameSource> names);
-  void MarkSpoken(std::span<const designs::SpokenLabel> spoken);
-  // A spoken label's text is said with any other that came, once the changes around it
-  // are over (SayWaiting).
-  void Say(forms::Control& label);
-  static void ShowName(Shown& shown);
-  // Its caption changed: a control's name follows, once it shows.
-  void Rename(Shown& named);
+  // Its caption changed: the names it gives follow, once they show.
+  void Rename(const forms::Control& caption);
   QWidget* Create(forms::Control& control, QWidget* parent, Shown& shown);
   void Stack();
   void Apply(forms::Control& control);
@@ -134,7 +106,6 @@ class FormView : public QWidget {
   void ApplyPlace(forms::Control& control);
   // What tools read of a control, now if it shows, else when it shows (ShowWaiting).
   void ApplyToTools(forms::Control& control);
-  bool ShowsToTools(const QWidget& widget) const;
   // What assistive tools read of a control, and the looks that go with it: all but its
   // place, visibility and the common looks (ApplyCommon).
   void ApplyReadable(forms::Control& control, Shown& shown);
@@ -161,7 +132,6 @@ class FormView : public QWidget {
   void DeliverClick(forms::Control& control);
   void OnFocusIn(forms::Control& control);
   void AdoptQtFocus();
-  void TellFocus();
 
   forms::Form& form_;
   WindowLook look_;
@@ -170,9 +140,7 @@ class FormView : public QWidget {
   std::unordered_map<const QObject*, forms::Control*> controlOf_;
   std::vector<forms::Control*> changed_;    // kept from frame to frame for its room
   std::vector<forms::Control*> heldTexts_;  // changed labels and text boxes not shown yet
-  Announcer* announcer_ = nullptr;
-  std::vector<forms::Control*> toSay_;  // spoken labels with a text to say
-  QTimer sayLater_;
+  AccessibleView tools_;
   std::function<void()> afterInput_;
   std::function<void()> afterFocus_;
   std::function<void()> onCloseRequest_;
@@ -181,7 +149,6 @@ class FormView : public QWidget {
   bool building_ = false;                  // placing every control for the first time
   QRegion relaidOut_;  // where widgets moved, were resized, shown or hidden since the last HideCovered
   bool adoptPending_ = false;
-  bool focusToTell_ = false;  // a handler moved the focus, and tools have not heard yet
   bool stopped_ = false;
 };
 

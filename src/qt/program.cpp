@@ -135,9 +135,10 @@ void Program::ShowModel(bool holdTexts) {
 
 void Program::ShowChoices() {
   const int loaded = static_cast<int>(sim.state.ScenarioNum);  // 0 until the first load
-  for (const auto& [k, button] : sim.kvora.CDp.Elements()) kvoraView_->ShowChosen(*button, loaded > 0 && k == loaded);
+  for (const auto& [k, button] : sim.kvora.CDp.Elements())
+    kvoraView_->Tools().ShowChosen(*button, loaded > 0 && k == loaded);
   // The step timer is the run state: enabled means running, anything else paused.
-  kvoraView_->ShowChosen(sim.kvora.Command5, !sim.kvora.Ti.Enabled());
+  kvoraView_->Tools().ShowChosen(sim.kvora.Command5, !sim.kvora.Ti.Enabled());
 }
 
 void Program::HoldControls(bool hold) {

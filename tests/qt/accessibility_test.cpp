@@ -724,12 +724,12 @@ TEST_F(AccessibleWindow, WhatHappensIsSaidOnce) {
   EXPECT_EQ(Tool(status).role(), QAccessible::StatusBar);
   EXPECT_EQ(Said(status, QAccessible::Name), kvora.LaChirp(1).Caption());
 
-  qtview::Announcer& announcer = *view.GetAnnouncer();
+  qtview::Announcer& announcer = *view.Tools().GetAnnouncer();
   EXPECT_EQ(Tool(announcer).role(), QAccessible::Notification);
   // What a tool hears: the notification showing with the message, once for each.
   NotificationShows shows(announcer);
   auto saidNow = [&]() -> std::string {
-    view.SayWaiting();  // rather than half a second later
+    view.Tools().SayWaiting();  // rather than half a second later
     return shows.Take();
   };
   EXPECT_EQ(saidNow(),
@@ -912,31 +912,31 @@ TEST_F(AccessibleWindow, AToolsActionDoesWhatAClickDoes) {
 // Each load says its scenario's description, a load of the scenario already loaded too
 // (the run starts again on screen, and the description is the same).
 TEST_F(AccessibleWindow, EachLoadSaysItsDescription) {
-  NotificationShows shows(*view.GetAnnouncer());
+  NotificationShows shows(*view.Tools().GetAnnouncer());
   auto description = [&] { return qtview::CaptionToQString(kvora.LaChirp(0).Caption()).simplified().toStdString(); };
   QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
-  view.SayWaiting();
+  view.Tools().SayWaiting();
   EXPECT_EQ(shows.Take().rfind(description() + "\n", 0), 0u) << "with the status line";
   for (const char* load : {"the same again", "and again"}) {
     QTest::mouseClick(view.WidgetOf(kvora.CDp(13)), Qt::LeftButton);
-    view.SayWaiting();
+    view.Tools().SayWaiting();
     EXPECT_EQ(shows.Take(), description()) << load;
   }
   // A click elsewhere says nothing.
   QTest::mouseClick(view.WidgetOf(kvora.ChMinMax), Qt::LeftButton);
-  view.SayWaiting();
+  view.Tools().SayWaiting();
   EXPECT_EQ(shows.Take(), "nothing");
 }
 
 // A said message no longer shows a little after (a review of the window would come upon
 // it as new); the next message shows again.
 TEST_F(AccessibleWindow, ASaidMessageStopsShowing) {
-  qtview::Announcer& announcer = *view.GetAnnouncer();
+  qtview::Announcer& announcer = *view.Tools().GetAnnouncer();
   auto* takeBack = announcer.findChild<QTimer*>();
   ASSERT_NE(takeBack, nullptr);
   for (int load : {13, 5}) {
     QTest::mouseClick(view.WidgetOf(kvora.CDp(load)), Qt::LeftButton);
-    view.SayWaiting();
+    view.Tools().SayWaiting();
     EXPECT_TRUE(Tool(announcer).state().invisible == false && announcer.isVisible()) << load;
     ASSERT_TRUE(takeBack->isActive()) << load;
     EXPECT_LE(takeBack->interval(), 3000) << load;
@@ -991,7 +991,7 @@ TEST_F(WindowOnAHandClock, TheHiddenMainWindowTellsNothingAndCatchesUpWhenShown)
 // where the focus is, never amid the focus moves, where a screen reader loses it.
 TEST_F(AccessibleWindow, ANoticeGivenAsTheFocusMovesIsSaidAfterTheFocusIsTold) {
   ASSERT_NO_FATAL_FAILURE(Activate());
-  NotificationShows shows(*view.GetAnnouncer());
+  NotificationShows shows(*view.Tools().GetAnnouncer());
   std::vector<QObject*> told;
   qtview::WatchToldTools([&](QAccessibleEvent& event) {
     if (event.type() == QAccessible::Focus) told.push_back(event.object());
@@ -1001,15 +1001,15 @@ TEST_F(AccessibleWindow, ANoticeGivenAsTheFocusMovesIsSaidAfterTheFocusIsTold) {
   rate->setFocus(Qt::MouseFocusReason);
   rate->selectAll();
   QTest::keyClicks(rate, "abc");
-  view.SayWaiting();
+  view.Tools().SayWaiting();
   shows.Take();
   QTest::keyClick(rate, Qt::Key_Tab);
-  view.SayWaiting();  // as the focus moves
+  view.Tools().SayWaiting();  // as the focus moves
   EXPECT_EQ(shows.Take(), "nothing");
   EXPECT_TRUE(told.empty());
   QCoreApplication::processEvents();  // the focus is told
   EXPECT_EQ(told, std::vector<QObject*>{rate});
-  view.SayWaiting();
+  view.Tools().SayWaiting();
   const std::string notice = shows.Take();
   EXPECT_NE(notice.find("no number"), std::string::npos) << notice;
   qtview::WatchToldTools({});

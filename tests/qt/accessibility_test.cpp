@@ -38,6 +38,7 @@
 #include "qt/tools_told.h"
 #include "sim/fake_host.h"
 #include "window_states.h"
+#include "qt_printers.h"
 
 namespace {
 

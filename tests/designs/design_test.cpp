@@ -18,14 +18,12 @@
 #include "forms/dispatcher.h"
 #include "designs/site_address.h"
 #include "scenarios/scenario_table.h"
+#include "sim/printers.h"
 
 namespace forms {
-// Fonts and alignments in failures as the design writes them.
+// Fonts in failures as the design writes them.
 void PrintTo(const Font& font, std::ostream* out) {
   *out << "\"" << font.face << "\" " << font.points << (font.bold ? " bold" : "");
-}
-void PrintTo(Align align, std::ostream* out) {
-  *out << (align == Align::Left ? "left" : align == Align::Right ? "right" : "centred");
 }
 }  // namespace forms
 
@@ -35,19 +33,13 @@ using forms::Control;
 using forms::Kind;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
+using testing_support::Hex;
 
 constexpr double kClientWidth = 15360;
 constexpr double kClientHeight = 11520;
 
 std::string Id(const Control& c) {
   return c.Index() >= 0 ? c.Name() + "(" + std::to_string(c.Index()) + ")" : c.Name();
-}
-
-// A colour as the design writes it: #RRGGBB.
-std::string Hex(forms::Color colour) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour));
-  return text;
 }
 
 // Where two sets of controls differ, by name; empty when they agree.

@@ -12,6 +12,7 @@
 #include "designs/kvora_form.h"
 #include "designs/kvora_names.h"
 #include "forms/dispatcher.h"
+#include "sim/printers.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(KvoraNames, StateShownByColourOrSizeComesInWords) {
   };
   for (const auto& [colour, words] : colours) {
     kvora.Ctl("CDsr").SetBackColor(colour);
-    EXPECT_EQ(indicator.state(kvora.Ctl("CDsr")), words) << std::hex << colour;
+    EXPECT_EQ(indicator.state(kvora.Ctl("CDsr")), words) << testing_support::Hex(colour);
   }
   const designs::NameSource& bar = RowOf("LaQuart");
   ASSERT_NE(bar.state, nullptr);

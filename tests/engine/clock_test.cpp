@@ -4,8 +4,11 @@
 #include <string>
 
 #include "sim/sim_test.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 constexpr double kSecondsPerYear = 31558118.4;
 
@@ -117,7 +120,7 @@ TEST_F(ClockTest, CoarsestOptionsShowThousandsOrMillionsOfYears) {
     EXPECT_EQ(f.Lamil.Caption(), c.shown);
     EXPECT_EQ(f.Lamil.ToolTipText(), c.unit);
     EXPECT_EQ(f.LaYonks.Caption(), std::string(c.unit) + ":");
-    EXPECT_EQ(f.LaYonks.ForeColor(), c.millions ? f.Label7.ForeColor() : f.Chuser.ForeColor());
+    EXPECT_EQ(Hex(f.LaYonks.ForeColor()), Hex(c.millions ? f.Label7.ForeColor() : f.Chuser.ForeColor()));
   }
 }
 
@@ -154,8 +157,8 @@ TEST_F(ClockTest, EndEventsShowTheirMessageAndStopTheStep) {
     TimeOption(2);
     Steps(1);
     EXPECT_EQ(f.LaChirp(1).Caption(), end.message);
-    EXPECT_EQ(f.LaChirp(1).ForeColor(), 0x0F1E2Du);
-    EXPECT_EQ(f.LaChirp(1).BackColor(), 0x3C4B5Au);
+    EXPECT_EQ(Hex(f.LaChirp(1).ForeColor()), Hex(0x0F1E2Du));
+    EXPECT_EQ(Hex(f.LaChirp(1).BackColor()), Hex(0x3C4B5Au));
     EXPECT_FALSE(f.Ti.Enabled());
     EXPECT_EQ(f.Focused(), end.code == 99 ? &f.TXender : &f.Command4);
     // The clock still advanced in the step that ended the run.

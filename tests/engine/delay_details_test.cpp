@@ -3,8 +3,11 @@
 
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 class DelayDetails : public ::testing::Test {
  protected:
@@ -37,8 +40,8 @@ TEST_F(DelayDetails, ShowsTheDistancesUnderGeneralRelativity) {
   EXPECT_TRUE(sim.kvora.FrameGD.Visible());
   EXPECT_EQ(sim.kvora.TXgd(1).Text(), "0005.000");
   EXPECT_EQ(sim.kvora.TXgd(2).Text(), "0000.000");
-  EXPECT_EQ(sim.kvora.LaChirp(2).ForeColor(), 0x606060u);
-  EXPECT_EQ(sim.kvora.LaChirp(2).BackColor(), 0x100800u);
+  EXPECT_EQ(Hex(sim.kvora.LaChirp(2).ForeColor()), Hex(0x606060u));
+  EXPECT_EQ(Hex(sim.kvora.LaChirp(2).BackColor()), Hex(0x100800u));
   for (int k = 1; k <= 4; ++k) EXPECT_FALSE(sim.kvora.LaCosmo(k).Visible()) << k;
   EXPECT_TRUE(sim.kvora.LaCosmo(0).Visible());
   EXPECT_TRUE(sim.kvora.LaCosmo(5).Visible());

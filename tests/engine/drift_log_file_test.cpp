@@ -30,20 +30,9 @@
 #include "sim/file_mode.h"
 #include "sim/file_text.h"
 #include "sim/filling_disk.h"
+#include "sim/printers.h"
 #include "sim/temp_folder.h"
 #include "sim/unnamed_files.h"
-
-namespace engine {
-
-// Failures name the outcomes.
-void PrintTo(LogWrite outcome, std::ostream* out) {
-  static const char* const kNames[] = {"Written",        "NoFolder",      "FolderGone", "FolderMoved",
-                                       "FolderReadOnly", "NoPermission",  "DiskFull",   "NotAPlainFile",
-                                       "ReadOnly",       "HeldElsewhere", "Unwritable"};
-  *out << kNames[static_cast<int>(outcome)];
-}
-
-}  // namespace engine
 
 namespace {
 

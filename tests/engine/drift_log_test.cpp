@@ -19,8 +19,13 @@
 #include "sim/simulator.h"
 #include "sim/temp_folder.h"
 #include "sim/file_text.h"
+#include "sim/printers.h"
+#include "sim/long_values.h"
 
 namespace {
+
+using testing_support::Hex;
+using testing_support::SameText;
 
 namespace fs = std::filesystem;
 
@@ -403,7 +408,7 @@ TEST(DriftLogOnAFillingDisk, AFirstOrbitCutShortLeavesTheOlderLogAsItWas) {
       r.disk.room = cut;
       r.Orbits(1, 1);
       if (olderLog) {
-        EXPECT_EQ(r.run.File(), older);
+        EXPECT_TRUE(SameText(r.run.File(), older));
       } else {
         EXPECT_FALSE(fs::exists(r.run.LogPath()));
       }
@@ -413,7 +418,7 @@ TEST(DriftLogOnAFillingDisk, AFirstOrbitCutShortLeavesTheOlderLogAsItWas) {
       // The run's header waits for the next record that can be written.
       r.disk.room = kEndless;
       r.Orbits(2, 2);
-      EXPECT_EQ(r.run.File(), r.TwinLogWithout(1, 1));
+      EXPECT_TRUE(SameText(r.run.File(), r.TwinLogWithout(1, 1)));
       EXPECT_EQ(Pieces(r.run.File()).records.size(), 1u);
       EXPECT_EQ(r.Status(), "Drift log written again; orbit 1 is missing from it.");
       EXPECT_EQ(r.FolderContents(), std::vector<std::string>{"data-drift.txt"});
@@ -441,27 +446,27 @@ TEST(DriftLogOnAFillingDisk, ARecordCutShortIsTakenBackAndTheGapIsTold) {
 
     r.disk.room = cut;
     r.Orbits(3, 3);
-    EXPECT_EQ(r.run.File(), beforeTheFault);
+    EXPECT_TRUE(SameText(r.run.File(), beforeTheFault));
     EXPECT_EQ(r.Status(), NoRoomFor(r.run.LogPath()));
-    EXPECT_EQ(r.run.sim.kvora.LaChirp(1).ForeColor(), r.run.sim.kvora.TXGspeed.ForeColor());
+    EXPECT_EQ(Hex(r.run.sim.kvora.LaChirp(1).ForeColor()), Hex(r.run.sim.kvora.TXGspeed.ForeColor()));
 
     // Told once: a later message stays while the disk stays full.
     const std::string scaleMessage = "Distance scale has changed to \r1 px = 15mkm";
     r.run.sim.kvora.LaChirp(1).SetCaption(scaleMessage);
     r.Orbits(4, 5);
-    EXPECT_EQ(r.run.File(), beforeTheFault);
+    EXPECT_TRUE(SameText(r.run.File(), beforeTheFault));
     EXPECT_EQ(r.Status(), scaleMessage);
 
     r.disk.room = kEndless;
     r.Orbits(6, 6);
-    EXPECT_EQ(r.run.File(), r.TwinLogWithout(3, 5));
+    EXPECT_TRUE(SameText(r.run.File(), r.TwinLogWithout(3, 5)));
     EXPECT_EQ(r.Status(), "Drift log written again; orbits 3 to 5 are missing from it.");
-    EXPECT_EQ(r.run.sim.kvora.LaChirp(1).ForeColor(), quietFore);
-    EXPECT_EQ(r.run.sim.kvora.LaChirp(1).BackColor(), quietBack);
+    EXPECT_EQ(Hex(r.run.sim.kvora.LaChirp(1).ForeColor()), Hex(quietFore));
+    EXPECT_EQ(Hex(r.run.sim.kvora.LaChirp(1).BackColor()), Hex(quietBack));
 
     r.run.sim.kvora.LaChirp(1).SetCaption(scaleMessage);
     r.Orbits(7, 7);
-    EXPECT_EQ(r.run.File(), r.TwinLogWithout(3, 5));
+    EXPECT_TRUE(SameText(r.run.File(), r.TwinLogWithout(3, 5)));
     EXPECT_EQ(r.Status(), scaleMessage) << "no news";
   }
 }
@@ -508,7 +513,7 @@ TEST(DriftLogOnAFillingDisk, ARecordCutShortInADeletedLogLeavesNoFile) {
 
   r.disk.room = kEndless;
   r.Orbits(4, 4);
-  EXPECT_EQ(r.run.File(), Pieces(r.twin.File()).records[3]);
+  EXPECT_TRUE(SameText(r.run.File(), Pieces(r.twin.File()).records[3]));
   EXPECT_EQ(r.Status(), "Drift log written again; orbit 3 is missing from it.");
 }
 
@@ -525,7 +530,7 @@ TEST(DriftLogOnAFillingDisk, AnEndedRunKeepsItsEndMessage) {
   r.disk.room = kEndless;
   r.Orbits(4, 4);
   EXPECT_EQ(r.Status(), ended);
-  EXPECT_EQ(r.run.File(), r.TwinLogWithout(3, 3));
+  EXPECT_TRUE(SameText(r.run.File(), r.TwinLogWithout(3, 3)));
 }
 
 TEST(DriftLogOnAFillingDisk, ANewRunsLogHasNoGapToTell) {
@@ -538,7 +543,7 @@ TEST(DriftLogOnAFillingDisk, ANewRunsLogHasNoGapToTell) {
 
   r.disk.room = kEndless;
   r.Orbits(1, 1);
-  EXPECT_EQ(r.run.File(), r.twin.File());
+  EXPECT_TRUE(SameText(r.run.File(), r.twin.File()));
   EXPECT_EQ(r.Status(), loaded);
 }
 

@@ -7,8 +7,11 @@
 #include "engine/scales.h"
 #include "forms/surface.h"
 #include "sim/sim_test.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 class DistanceScaleTest : public testing_support::SimTest {
  protected:
@@ -98,7 +101,7 @@ TEST_F(DistanceScaleTest, UserClickSelectsTheScaleAndClearsTheSurface) {
   EXPECT_EQ(m.KmPerTwip, 2);
   EXPECT_EQ(m.OriginX, 3840);
   EXPECT_EQ(m.OriginY, 2304);
-  EXPECT_EQ(f.surface.Point(3000, 3000), forms::kBlack);
+  EXPECT_EQ(Hex(f.surface.Point(3000, 3000)), Hex(forms::kBlack));
 }
 
 TEST_F(DistanceScaleTest, SelectingTheSelectedOptionDoesNothing) {
@@ -108,7 +111,7 @@ TEST_F(DistanceScaleTest, SelectingTheSelectedOptionDoesNothing) {
   f.surface.PSet(3000, 3000, forms::kWhite);
   sim.Click(f.OpDist(4));
   EXPECT_EQ(m.ScreenX[1], screenX);
-  EXPECT_EQ(f.surface.Point(3000, 3000), forms::kWhite);
+  EXPECT_EQ(Hex(f.surface.Point(3000, 3000)), Hex(forms::kWhite));
 }
 
 TEST_F(DistanceScaleTest, SelectedOptionTakesTheHighlightFromThePalette) {
@@ -120,18 +123,18 @@ TEST_F(DistanceScaleTest, SelectedOptionTakesTheHighlightFromThePalette) {
   Select(12);
   for (int k = 0; k <= 16; ++k) {
     SCOPED_TRACE("option " + std::to_string(k));
-    EXPECT_EQ(f.OpDist(k).ForeColor(), k == 12 ? 0xABCDEFu : 0x123456u);
-    EXPECT_EQ(f.OpDist(k).BackColor(), k == 12 ? 0x0A0B0Cu : 0x010203u);
+    EXPECT_EQ(Hex(f.OpDist(k).ForeColor()), Hex(k == 12 ? 0xABCDEFu : 0x123456u));
+    EXPECT_EQ(Hex(f.OpDist(k).BackColor()), Hex(k == 12 ? 0x0A0B0Cu : 0x010203u));
   }
 }
 
 TEST_F(DistanceScaleTest, DesignPaletteHighlightsTheSelectedOption) {
   Select(5);
-  EXPECT_EQ(f.OpDist(5).ForeColor(), f.Label3.ForeColor());
-  EXPECT_EQ(f.OpDist(5).BackColor(), f.FraSpin.BackColor());
-  EXPECT_EQ(f.OpDist(6).ForeColor(), f.TXperdif.ForeColor());
-  EXPECT_EQ(f.OpDist(6).BackColor(), f.TXperdif.BackColor());
-  EXPECT_NE(f.OpDist(5).BackColor(), f.OpDist(6).BackColor());
+  EXPECT_EQ(Hex(f.OpDist(5).ForeColor()), Hex(f.Label3.ForeColor()));
+  EXPECT_EQ(Hex(f.OpDist(5).BackColor()), Hex(f.FraSpin.BackColor()));
+  EXPECT_EQ(Hex(f.OpDist(6).ForeColor()), Hex(f.TXperdif.ForeColor()));
+  EXPECT_EQ(Hex(f.OpDist(6).BackColor()), Hex(f.TXperdif.BackColor()));
+  EXPECT_NE(Hex(f.OpDist(5).BackColor()), Hex(f.OpDist(6).BackColor()));
 }
 
 TEST_F(DistanceScaleTest, IndexOutsideTheArrayChangesNothing) {

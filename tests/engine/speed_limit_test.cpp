@@ -8,8 +8,11 @@
 #include "forms/numbers.h"
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 constexpr forms::Color kGreen = 0x008000, kOrange = 0xFF8000, kDarkRed = 0x800020;
 
@@ -48,7 +51,7 @@ TEST_F(SpeedLimit, SpeedsAddRelativisticallyWhenTicked) {
   EXPECT_NEAR(sim.state.VelX[2], 0.846153846153846, 1e-14);
   EXPECT_NEAR(sim.state.LimitedSpeed, 1.1 / 1.3, 1e-14);
   EXPECT_EQ(sim.kvora.LaLim(2).Caption(), ">0");
-  EXPECT_EQ(sim.kvora.CDsr.BackColor(), kGreen);
+  EXPECT_EQ(Hex(sim.kvora.CDsr.BackColor()), Hex(kGreen));
   EXPECT_TRUE(sim.kvora.CDsr.Visible());
   // The difference passes through its 15-digit text before the 18-decimal mask.
   const std::string shown = engine::readouts::SpeedReportFifteenDigits(0.253846153846154);
@@ -63,7 +66,7 @@ TEST_F(SpeedLimit, UntickedKeepsNewtonButStillBuildsTheNote) {
   sim.engine.LimitSpeeds(locals);
   EXPECT_DOUBLE_EQ(sim.state.VelX[2], 1.1);
   EXPECT_FALSE(sim.kvora.CDsr.Visible());
-  EXPECT_EQ(sim.kvora.CDsr.BackColor(), kGreen);
+  EXPECT_EQ(Hex(sim.kvora.CDsr.BackColor()), Hex(kGreen));
   EXPECT_EQ(sim.state.SpecRelNote.rfind("0.25384615384615", 0), 0u);
   EXPECT_NE(sim.state.SpecRelNote.find(" difference between Newton and Einstein Velocity"), std::string::npos);
 }
@@ -91,7 +94,7 @@ TEST_F(SpeedLimit, SignReadOutsAndNotesByCase) {
     sim.engine.LimitSpeeds(locals);
     EXPECT_NEAR(sim.state.VelX[2], c.expectedVel, 1e-15);
     EXPECT_EQ(sim.kvora.LaLim(2).Caption(), c.sign);
-    EXPECT_EQ(sim.kvora.CDsr.BackColor(), c.colour);
+    EXPECT_EQ(Hex(sim.kvora.CDsr.BackColor()), Hex(c.colour));
     EXPECT_EQ(sim.state.SpecRelNote.rfind(c.notePrefix, 0), 0u) << sim.state.SpecRelNote;
   }
   // The slowing body's note is exactly the fixed text; the close-to-zero note ends
@@ -114,7 +117,7 @@ TEST_F(SpeedLimit, BodyOneIsLimitedTooButOnlyBodyTwoWritesTheNote) {
   EXPECT_NEAR(sim.state.VelX[1], 0.846153846153846, 1e-14);
   EXPECT_EQ(sim.kvora.LaLim(1).Caption(), ">0");
   EXPECT_EQ(sim.kvora.LaLim(2).Caption(), "<0");
-  EXPECT_EQ(sim.kvora.CDsr.BackColor(), kDarkRed);
+  EXPECT_EQ(Hex(sim.kvora.CDsr.BackColor()), Hex(kDarkRed));
   // After the loop the limited speed is body 1's, the last body handled.
   EXPECT_NEAR(sim.state.LimitedSpeed, 1.1 / 1.3, 1e-14);
 }

@@ -1,8 +1,11 @@
 // Contact between the bodies: the push apart and what it reports.
 #include "step_fixture.h"
+#include "sim/printers.h"
 
 namespace step_testing {
 namespace {
+
+using testing_support::Hex;
 
 constexpr double kEarth = 3.003344E-06;
 constexpr double kMoon = 3.67511E-08;
@@ -28,8 +31,8 @@ TEST_F(StepContact, EachBodyIsPushedAwayByHalfTheOthersMass) {
   EXPECT_EQ(m.ImpactFlag, 6);
   EXPECT_EQ(f.Text6.Text(), "2");
   EXPECT_EQ(f.LaChirp(1).Caption(), "Bodies have impacted.");
-  EXPECT_EQ(f.LaChirp(1).ForeColor(), f.TXGspeed.ForeColor());
-  EXPECT_EQ(f.LaChirp(1).BackColor(), f.FraSpin.BackColor());
+  EXPECT_EQ(Hex(f.LaChirp(1).ForeColor()), Hex(f.TXGspeed.ForeColor()));
+  EXPECT_EQ(Hex(f.LaChirp(1).BackColor()), Hex(f.FraSpin.BackColor()));
   EXPECT_EQ(m.SpinRate[1], 0);
   EXPECT_EQ(m.SpinRate[2], 0);
   EXPECT_EQ(m.EventCode, 0);  // "End if objects collide" unticked: the run goes on

@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "step_fixture.h"
+#include "sim/printers.h"
 
 namespace step_testing {
 namespace {
+
+using testing_support::Hex;
 
 class StepDrawing : public StepTest {
  protected:
@@ -22,12 +25,12 @@ TEST_F(StepDrawing, EachBodyLeavesADotWhereItIsNow) {
   EXPECT_EQ(m.ScreenX[2], 151000 / m.KmPerTwip + m.OriginX);
   EXPECT_EQ(m.LastDotX[2], std::floor(m.ScreenX[2]));
   EXPECT_EQ(m.LastDotY[2], std::floor(m.ScreenY[2]));
-  EXPECT_EQ(Dot(1), f.LaLim(1).ForeColor());
-  EXPECT_EQ(Dot(2), f.LaLim(2).ForeColor());
+  EXPECT_EQ(Hex(Dot(1)), Hex(f.LaLim(1).ForeColor()));
+  EXPECT_EQ(Hex(Dot(2)), Hex(f.LaLim(2).ForeColor()));
 }
 
 TEST_F(StepDrawing, TrackColourAlternatesWithTheOrbitWhenAsked) {
-  ASSERT_NE(f.LaLim(1).ForeColor(), f.LaDark(1).ForeColor());
+  ASSERT_NE(Hex(f.LaLim(1).ForeColor()), Hex(f.LaDark(1).ForeColor()));
   struct Case {
     int chalt;
     double orbits;
@@ -43,7 +46,7 @@ TEST_F(StepDrawing, TrackColourAlternatesWithTheOrbitWhenAsked) {
     ASSERT_TRUE(run.Step());
     for (int b = 1; b <= 2; ++b) {
       const forms::Color want = c.dark ? run.f.LaDark(b).ForeColor() : run.f.LaLim(b).ForeColor();
-      EXPECT_EQ(run.f.surface.Point(run.m.LastDotX[b], run.m.LastDotY[b]), want)
+      EXPECT_EQ(Hex(run.f.surface.Point(run.m.LastDotX[b], run.m.LastDotY[b])), Hex(want))
           << "Chalt " << c.chalt << " orbits " << c.orbits << " body " << b;
     }
   }
@@ -58,12 +61,12 @@ TEST_F(StepDrawing, UnderGeneralRelativityTheBodyIsWhiteAndItsOriginCarriesTheTr
   m.GravScreenX[1] = 6000;
   m.GravScreenX[2] = 6000;
   Step();  // the first step after a load: no origin has been drawn yet
-  EXPECT_EQ(Dot(1), f.TXTOden.ForeColor());
-  EXPECT_EQ(Dot(2), f.TXTOden.ForeColor());
+  EXPECT_EQ(Hex(Dot(1)), Hex(f.TXTOden.ForeColor()));
+  EXPECT_EQ(Hex(Dot(2)), Hex(f.TXTOden.ForeColor()));
   EXPECT_EQ(m.GravScreenX[1], 0);
-  EXPECT_EQ(f.surface.Point(0, 3000), f.LaLim(1).ForeColor());
-  EXPECT_EQ(f.surface.Point(0, 4500), f.LaLim(2).ForeColor());
-  EXPECT_NE(f.surface.Point(6000, 3000), f.LaLim(1).ForeColor());
+  EXPECT_EQ(Hex(f.surface.Point(0, 3000)), Hex(f.LaLim(1).ForeColor()));
+  EXPECT_EQ(Hex(f.surface.Point(0, 4500)), Hex(f.LaLim(2).ForeColor()));
+  EXPECT_NE(Hex(f.surface.Point(6000, 3000)), Hex(f.LaLim(1).ForeColor()));
 }
 
 TEST_F(StepDrawing, AfterACompletedStepTheOriginIsNotReset) {
@@ -74,7 +77,7 @@ TEST_F(StepDrawing, AfterACompletedStepTheOriginIsNotReset) {
   m.GravScreenX[1] = 6000;
   m.GravScreenY[1] = 3000;
   Step();
-  EXPECT_EQ(f.surface.Point(6000, 3000), f.LaLim(1).ForeColor());
+  EXPECT_EQ(Hex(f.surface.Point(6000, 3000)), Hex(f.LaLim(1).ForeColor()));
 }
 
 TEST_F(StepDrawing, BeyondA16BitCoordinateNoDotIsDrawn) {

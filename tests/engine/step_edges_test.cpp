@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "step_fixture.h"
+#include "sim/printers.h"
 
 namespace step_testing {
 namespace {
+
+using testing_support::Hex;
 
 // Two bodies 1000 km apart that pull each other hard enough to show an error.
 void HeavyPair(StepRig& run) {
@@ -110,9 +113,9 @@ TEST_F(StepEdges, AtTheEdgeTheScaleStepsToACoarserOption) {
     EXPECT_EQ(codeDuringClick, 55) << "the handler runs inside the pass, before the code is set";
     EXPECT_EQ(run.m.EventCode, 11) << c.before;
     EXPECT_EQ(run.f.LaChirp(1).Caption(), std::string("Distance scale has changed to \r") + c.caption) << c.before;
-    EXPECT_EQ(run.f.LaChirp(1).ForeColor(), run.f.TXerr.ForeColor());
-    EXPECT_EQ(run.f.LaChirp(1).BackColor(), run.f.TXerr.BackColor());
-    EXPECT_EQ(run.f.surface.Point(15000, 11000), 0) << "the surface is cleared";
+    EXPECT_EQ(Hex(run.f.LaChirp(1).ForeColor()), Hex(run.f.TXerr.ForeColor()));
+    EXPECT_EQ(Hex(run.f.LaChirp(1).BackColor()), Hex(run.f.TXerr.BackColor()));
+    EXPECT_EQ(Hex(run.f.surface.Point(15000, 11000)), Hex(0)) << "the surface is cleared";
     EXPECT_EQ(run.m.BodyOff[2], 0);
   }
 }

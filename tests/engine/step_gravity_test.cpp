@@ -6,9 +6,12 @@
 
 #include "engine/engine.h"
 #include "step_fixture.h"
+#include "sim/printers.h"
 
 namespace step_testing {
 namespace {
+
+using testing_support::Hex;
 
 constexpr double kRightAngle = 1.5707963267949;
 
@@ -224,8 +227,8 @@ TEST_F(StepShortDelay, ANegativeSpeedOfGravityReportsAndStaysInTheRing) {
   ASSERT_TRUE(Step());
   EXPECT_LT(m.DelayIters, 0);
   EXPECT_EQ(f.LaChirp(2).Caption(), "Gravity Delay - infinite - div by zero ERROR");
-  EXPECT_EQ(f.LaChirp(2).ForeColor(), f.TXGspeed.ForeColor());
-  EXPECT_EQ(f.LaChirp(2).BackColor(), f.FraSpin.BackColor());
+  EXPECT_EQ(Hex(f.LaChirp(2).ForeColor()), Hex(f.TXGspeed.ForeColor()));
+  EXPECT_EQ(Hex(f.LaChirp(2).BackColor()), Hex(f.FraSpin.BackColor()));
   EXPECT_EQ(f.TXerr.Text(), "~");
   EXPECT_FALSE(f.TXbuf.Visible());  // temporal from row 999999, which holds 0
   EXPECT_EQ(m.GravOriginX[2], m.HistX(999999, 2));

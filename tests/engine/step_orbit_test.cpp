@@ -6,9 +6,12 @@
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
 #include "step_fixture.h"
+#include "sim/printers.h"
 
 namespace step_testing {
 namespace {
+
+using testing_support::Hex;
 
 class StepOrbit : public StepTest {
  protected:
@@ -78,9 +81,9 @@ TEST_F(StepOrbit, QuarterIndicatorFollowsTheQuadrant) {
     Step();
     const forms::Color c = static_cast<forms::Color>(45 * q + 70);
     EXPECT_EQ(f.LaQuart.Height(), 50 * q) << q;
-    EXPECT_EQ(f.LaQuart.BackColor(), (c << 16) | (c << 8)) << q;
+    EXPECT_EQ(Hex(f.LaQuart.BackColor()), Hex((c << 16) | (c << 8))) << q;
   }
-  EXPECT_EQ(f.LaQuart.BackColor(), 0xFAFA00u);  // quadrant 4: red and green 250
+  EXPECT_EQ(Hex(f.LaQuart.BackColor()), Hex(0xFAFA00u));  // quadrant 4: red and green 250
 }
 
 TEST_F(StepOrbit, StepsPerOrbitAreCountedInQuarters) {
@@ -220,7 +223,7 @@ TEST_F(StepOrbit, AutoClearEmptiesTheSurfaceAtEachOrbitUnlessPausing) {
   Walk({1, 2, 3, 4});
   f.surface.PSet(x, y, 0x123456);
   Walk({1});
-  EXPECT_EQ(f.surface.Point(x, y), 0);
+  EXPECT_EQ(Hex(f.surface.Point(x, y)), Hex(0));
 
   f.ChOrbit.SetValue(1);
   f.CHac.SetValue(1);  // ticking "Pause after each orbit" unticks it
@@ -228,7 +231,7 @@ TEST_F(StepOrbit, AutoClearEmptiesTheSurfaceAtEachOrbitUnlessPausing) {
   Walk({2, 3, 4});
   f.surface.PSet(x, y, 0x123456);
   Walk({1});
-  EXPECT_EQ(f.surface.Point(x, y), 0x123456);
+  EXPECT_EQ(Hex(f.surface.Point(x, y)), Hex(0x123456));
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "step_fixture.h"
+#include "sim/printers.h"
 
 namespace step_testing {
 namespace {
+
+using testing_support::Hex;
 
 const std::string kMessage = "Numbers have overflowed at this time scale.\rScenario Ends.";
 
@@ -14,8 +17,8 @@ class StepOverflow : public StepTest {
   void ExpectStopped() {
     EXPECT_FALSE(f.Ti.Enabled());
     EXPECT_EQ(f.LaChirp(1).Caption(), kMessage);
-    EXPECT_EQ(f.LaChirp(1).ForeColor(), f.TXGspeed.ForeColor());
-    EXPECT_EQ(f.LaChirp(1).BackColor(), f.FraSpin.BackColor());
+    EXPECT_EQ(Hex(f.LaChirp(1).ForeColor()), Hex(f.TXGspeed.ForeColor()));
+    EXPECT_EQ(Hex(f.LaChirp(1).BackColor()), Hex(f.FraSpin.BackColor()));
   }
 };
 

@@ -7,9 +7,12 @@
 #include "engine/readout_formats.h"
 #include "forms/numbers.h"
 #include "step_fixture.h"
+#include "sim/printers.h"
 
 namespace step_testing {
 namespace {
+
+using testing_support::Hex;
 
 class StepSettings : public StepTest {
  protected:
@@ -118,8 +121,8 @@ TEST_F(StepSettings, TheWhiteDotOfThePreviousStepIsBlackenedUnderGeneralRelativi
   f.surface.PSet(3000, 3000, forms::kWhite);
   f.surface.PSet(4500, 3000, 0x00FF00);  // not white: stays
   Step();
-  EXPECT_EQ(f.surface.Point(3000, 3000), 0);
-  EXPECT_EQ(f.surface.Point(4500, 3000), 0x00FF00);
+  EXPECT_EQ(Hex(f.surface.Point(3000, 3000)), Hex(0));
+  EXPECT_EQ(Hex(f.surface.Point(4500, 3000)), Hex(0x00FF00));
 }
 
 TEST_F(StepSettings, TheWhiteDotStaysOnceGeneralRelativityIsOff) {
@@ -127,7 +130,7 @@ TEST_F(StepSettings, TheWhiteDotStaysOnceGeneralRelativityIsOff) {
   m.LastDotY[1] = 3000;
   f.surface.PSet(3000, 3000, forms::kWhite);
   Step();
-  EXPECT_EQ(f.surface.Point(3000, 3000), forms::kWhite);
+  EXPECT_EQ(Hex(f.surface.Point(3000, 3000)), Hex(forms::kWhite));
 }
 
 TEST_F(StepSettings, BodyReadoutsShowSpeedMassAndSpin) {

@@ -7,8 +7,11 @@
 
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 constexpr forms::Color kRingColor = 0x40C0FF;
 
@@ -49,8 +52,8 @@ TEST_F(SurfaceRing, TwelvePointsOnTheRingStartingBelowTheCentre) {
   EXPECT_NEAR(sim.state.SurfY[2][12][0], 5500, 1e-9);
   EXPECT_NEAR(sim.state.SurfX[2][3][0], 7500, 1e-9);
   EXPECT_NEAR(sim.state.SurfY[2][3][0], 5000, 1e-9);
-  EXPECT_EQ(sim.kvora.surface.Point(7000, 5500), kRingColor);
-  EXPECT_EQ(sim.kvora.surface.Point(7500, 5000), kRingColor);
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7000, 5500)), Hex(kRingColor));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7500, 5000)), Hex(kRingColor));
   EXPECT_EQ(sim.state.SurfX[2][13][0], 0);  // beyond the point count: untouched
   EXPECT_DOUBLE_EQ(sim.state.ScreenRadius, 500);
   EXPECT_DOUBLE_EQ(sim.state.SurfPoints, 12);
@@ -62,7 +65,7 @@ TEST_F(SurfaceRing, NextCallErasesTheOldRingAndTurnsIt) {
   sim.state.SpinRate[2] = 0.25;
   sim.engine.DrawSurfaceRing(2);
   EXPECT_EQ(CountPixels(kRingColor), 12);
-  EXPECT_NE(sim.kvora.surface.Point(7000, 5500), kRingColor);
+  EXPECT_NE(Hex(sim.kvora.surface.Point(7000, 5500)), Hex(kRingColor));
   EXPECT_DOUBLE_EQ(sim.state.SpinAngle[2], 0.25);
   const double angle = sim.state.TwoPi + 0.25;  // point 12: a full turn plus the spin
   EXPECT_NEAR(sim.state.SurfX[2][12][0], 500 * std::sin(angle) + 9000, 1e-9);
@@ -199,7 +202,7 @@ TEST_F(SurfaceRing, PointsOffTheDrawingAreaAreNeitherDrawnNorErased) {
   sim.state.ScreenX[1] = 3000;
   sim.state.ScreenY[1] = 3000;
   sim.engine.DrawSurfaceRing(1);
-  EXPECT_EQ(sim.kvora.surface.Point(0, 0), 0xFFFFFF);
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(0, 0)), Hex(0xFFFFFF));
 }
 
 TEST_F(SurfaceRing, SlotsOutsideThePairAreIgnored) {

@@ -9,8 +9,11 @@
 
 #include "engine/pc_rate.h"
 #include "sim/sim_test.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 class TimeScaleTest : public testing_support::SimTest {
  protected:
@@ -107,8 +110,8 @@ TEST_F(TimeScaleTest, HiddenOptionChangesNothing) {
   EXPECT_EQ(m.VelX[1], 1);
   EXPECT_EQ(m.MoveErrMax[1], 7);
   EXPECT_EQ(m.TimeRateLog, log);
-  EXPECT_EQ(f.Optime(6).ForeColor(), 0x111111u);
-  EXPECT_EQ(f.Optime(2).BackColor(), 0x222222u);
+  EXPECT_EQ(Hex(f.Optime(6).ForeColor()), Hex(0x111111u));
+  EXPECT_EQ(Hex(f.Optime(2).BackColor()), Hex(0x222222u));
 }
 
 TEST_F(TimeScaleTest, ResetMaxDecidesWhetherMovementErrorsAreKept) {
@@ -131,8 +134,8 @@ TEST_F(TimeScaleTest, SelectedOptionTakesTheHighlightFromThePalette) {
   sim.Click(f.Optime(13));
   for (int k = 0; k <= 17; ++k) {
     SCOPED_TRACE("option " + std::to_string(k));
-    EXPECT_EQ(f.Optime(k).ForeColor(), k == 13 ? 0xABCDEFu : 0x123456u);
-    EXPECT_EQ(f.Optime(k).BackColor(), k == 13 ? 0x0A0B0Cu : 0x010203u);
+    EXPECT_EQ(Hex(f.Optime(k).ForeColor()), Hex(k == 13 ? 0xABCDEFu : 0x123456u));
+    EXPECT_EQ(Hex(f.Optime(k).BackColor()), Hex(k == 13 ? 0x0A0B0Cu : 0x010203u));
   }
 }
 
@@ -248,7 +251,7 @@ TEST_F(TimeScaleTest, ARateNoticeStaysTrue) {
   EXPECT_EQ(status(), "The PC rate held no number of milliseconds: the steps stay 15 ms apart.");
   leave("75");
   EXPECT_EQ(status(), "The steps run 75 ms apart.");
-  EXPECT_EQ(f.LaChirp(1).ForeColor(), quietFore);
+  EXPECT_EQ(Hex(f.LaChirp(1).ForeColor()), Hex(quietFore));
   leave("40");
   EXPECT_EQ(status(), "The steps run 40 ms apart.");
   EXPECT_EQ(f.Ti.Interval(), 40);

@@ -3,8 +3,11 @@
 
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 constexpr forms::Color kTrack1 = 0xFF4000, kTrack2 = 0x40C0FF;
 constexpr forms::Color kOddTrack1 = 0x802000, kOddTrack2 = 0x206080;
@@ -59,18 +62,18 @@ TEST_F(TrackRepair, DoesNothingBeforeTheFirstLoad) {
 TEST_F(TrackRepair, RedrawsTheStoredTrackAtTheCurrentScale) {
   Scale(10);
   Press();
-  EXPECT_EQ(sim.kvora.surface.Point(7780, 5960), kTrack1);
-  EXPECT_EQ(sim.kvora.surface.Point(7980, 5360), kTrack1);
-  EXPECT_EQ(sim.kvora.surface.Point(7080, 6560), kTrack2);
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7780, 5960)), Hex(kTrack1));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7980, 5360)), Hex(kTrack1));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7080, 6560)), Hex(kTrack2));
   EXPECT_EQ(LitPixels(), 3);
 
   // After a change of scale the same history lands on other pixels.
   sim.kvora.surface.Cls();
   Scale(20);
   Press();
-  EXPECT_EQ(sim.kvora.surface.Point(7730, 5860), kTrack1);
-  EXPECT_EQ(sim.kvora.surface.Point(7830, 5560), kTrack1);
-  EXPECT_EQ(sim.kvora.surface.Point(7380, 6160), kTrack2);
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7730, 5860)), Hex(kTrack1));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7830, 5560)), Hex(kTrack1));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7380, 6160)), Hex(kTrack2));
   EXPECT_EQ(LitPixels(), 3);
 }
 
@@ -79,15 +82,15 @@ TEST_F(TrackRepair, AlternateColoursFollowTheOrbitParity) {
   Record(2, 2, 500, 500, 0);  // no parity recorded: drawn only without alternation
   sim.kvora.Chalt.SetValue(1);
   Press();
-  EXPECT_EQ(sim.kvora.surface.Point(7780, 5960), kTrack1);     // even orbit
-  EXPECT_EQ(sim.kvora.surface.Point(7980, 5360), kOddTrack1);  // odd orbit
-  EXPECT_EQ(sim.kvora.surface.Point(7080, 6560), kTrack2);
-  EXPECT_EQ(sim.kvora.surface.Point(7730, 5810), 0);
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7780, 5960)), Hex(kTrack1));     // even orbit
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7980, 5360)), Hex(kOddTrack1));  // odd orbit
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7080, 6560)), Hex(kTrack2));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7730, 5810)), Hex(0));
 
   sim.kvora.Chalt.SetValue(0);
   Press();
-  EXPECT_EQ(sim.kvora.surface.Point(7980, 5360), kTrack1);
-  EXPECT_EQ(sim.kvora.surface.Point(7730, 5810), kTrack2);
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7980, 5360)), Hex(kTrack1));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7730, 5810)), Hex(kTrack2));
 }
 
 TEST_F(TrackRepair, RowsOnAnAxisAndRowsBeyondTheStepCountAreSkipped) {
@@ -96,9 +99,9 @@ TEST_F(TrackRepair, RowsOnAnAxisAndRowsBeyondTheStepCountAreSkipped) {
   Record(0, 2, -2000, 0, 2);    // on the x axis
   Record(3, 1, 4000, 4000, 2);  // beyond Iterations
   Press();
-  EXPECT_EQ(sim.kvora.surface.Point(7680, 6060), 0);
-  EXPECT_EQ(sim.kvora.surface.Point(7480, 5760), 0);
-  EXPECT_EQ(sim.kvora.surface.Point(8080, 6160), 0);
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7680, 6060)), Hex(0));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7480, 5760)), Hex(0));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(8080, 6160)), Hex(0));
   EXPECT_EQ(LitPixels(), 3);
 }
 
@@ -108,8 +111,8 @@ TEST_F(TrackRepair, AfterTheRingWrappedEveryRowIsDrawn) {
   Record(state::kHistLastRow, 2, 200, 200, 2);
   sim.state.Iterations = 5e6;
   Press();
-  EXPECT_EQ(sim.kvora.surface.Point(7690, 5770), kTrack1);
-  EXPECT_EQ(sim.kvora.surface.Point(7700, 5780), kTrack2);
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7690, 5770)), Hex(kTrack1));
+  EXPECT_EQ(Hex(sim.kvora.surface.Point(7700, 5780)), Hex(kTrack2));
 }
 
 }  // namespace

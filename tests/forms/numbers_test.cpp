@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "sim/long_values.h"
+
 namespace forms {
 namespace {
 
@@ -321,8 +323,8 @@ TEST(Val, NumberTooLargeForADoubleIsZeroOrNone) {
   const std::string hugeDigits = "1" + std::string(400, '0');
   for (const std::string& text : {std::string("1e999"), std::string("-1e999"), std::string("1000e306"), hugeDigits,
                                   std::string("1e99999999999999999999")}) {
-    EXPECT_EQ(Val(text), 0.0) << text;
-    EXPECT_EQ(ValChecked(text), std::nullopt) << text;
+    EXPECT_EQ(Val(text), 0.0) << testing_support::Brief(text);
+    EXPECT_EQ(ValChecked(text), std::nullopt) << testing_support::Brief(text);
   }
   EXPECT_EQ(ValChecked("1e308"), 1E+308);
   EXPECT_EQ(ValChecked("1e-99999999999999999999"), 0.0);

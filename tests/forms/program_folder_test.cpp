@@ -7,8 +7,11 @@
 
 #include "forms/program_folder.h"
 #include "sim/temp_folder.h"
+#include "sim/long_values.h"
 
 namespace {
+
+using testing_support::SameText;
 
 namespace fs = std::filesystem;
 
@@ -31,7 +34,7 @@ TEST(ProgramFolder, IsFoundFromTheBytesOfItsPath) {
   const std::string deep = deepFolder + "/qeb";
   const fs::path deepLink = base.path() / "deep";
   fs::create_symlink(deep, deepLink);
-  EXPECT_EQ(forms::FolderOfLinkedFile(deepLink), deepFolder);
+  EXPECT_TRUE(SameText(forms::FolderOfLinkedFile(deepLink), deepFolder));
 
   const fs::path relative = base.path() / "relative";
   fs::create_symlink("qeb", relative);

@@ -5,14 +5,17 @@
 #include <limits>
 
 #include "forms/surface.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 TEST(Surface, TwipsMapToPixelsOf15) {
   forms::Surface s;
   s.TakeDirty();
   s.PSet(29, 44, 0xFF4000);  // pixel (1, 2)
-  EXPECT_EQ(s.Pixel(1, 2), 0xFF4000u);
+  EXPECT_EQ(Hex(s.Pixel(1, 2)), Hex(0xFF4000u));
   EXPECT_EQ(s.Point(15, 30), 0xFF4000);
   EXPECT_EQ(s.Point(14, 30), 0);
   forms::Region r = s.TakeDirty();
@@ -73,7 +76,7 @@ TEST(Surface, ClsFillsWithTheBackgroundAndMarksOnlyWhatWasDrawn) {
   s.Cls();
   // Every pixel is the background again; what changed is what had been drawn.
   for (int y = 0; y < forms::Surface::kHeightPx; ++y)
-    for (int x = 0; x < forms::Surface::kWidthPx; ++x) ASSERT_EQ(s.Pixel(x, y), 0u) << x << "," << y;
+    for (int x = 0; x < forms::Surface::kWidthPx; ++x) ASSERT_EQ(Hex(s.Pixel(x, y)), Hex(0u)) << x << "," << y;
   const forms::Region r = s.Dirty();
   EXPECT_EQ(r.left, 5);
   EXPECT_EQ(r.top, 40);
@@ -93,7 +96,7 @@ TEST(Surface, ClsFillsWithTheBackgroundAndMarksOnlyWhatWasDrawn) {
   s.PSet(7 * 15, 9 * 15, 0);
   s.PSet(8 * 15, 9 * 15, 0xABCDEF);
   s.Cls();
-  EXPECT_EQ(s.Pixel(8, 9), 0u);
+  EXPECT_EQ(Hex(s.Pixel(8, 9)), Hex(0u));
 }
 
 }  // namespace

@@ -16,8 +16,11 @@
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 #include "sim/file_text.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 namespace fs = std::filesystem;
 
@@ -126,7 +129,7 @@ TEST(LongRun, GeneralRelativityRunsPastTheHistoryWrap) {
     const int last = static_cast<int>(m.HistIndex);
     const double x = m.HistX(last, 1) / m.KmPerTwip + m.OriginX;
     const double y = m.HistY(last, 1) / m.KmPerTwip + m.OriginY;
-    ASSERT_EQ(f.surface.Point(x, y), forms::kBlack);
+    ASSERT_EQ(Hex(f.surface.Point(x, y)), Hex(forms::kBlack));
     sim.Click(f.CDrepair);
     const forms::Color repaired = f.surface.Point(x, y);
     EXPECT_TRUE(repaired == f.LaLim(1).ForeColor() || repaired == f.LaLim(2).ForeColor()) << repaired;

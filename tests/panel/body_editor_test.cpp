@@ -7,9 +7,12 @@
 
 #include "panel_fixture.h"
 #include "sim/param_name.h"
+#include "sim/printers.h"
 
 namespace panel_testing {
 namespace {
+
+using testing_support::Hex;
 
 class BodyEditor : public PanelTest {
  protected:
@@ -140,18 +143,18 @@ TEST_F(BodyEditor, ModeOptionsSwitchBoxesAndBarsAndShowTheChoice) {
   EXPECT_TRUE(f.Hsp(1).Visible());
   for (int i = 0; i <= 3; ++i) EXPECT_TRUE(f.TXTp(i).Locked()) << i;
   EXPECT_FALSE(f.TXTp(4).Locked()) << "the mass stays editable";
-  EXPECT_EQ(f.Opadd(1).BackColor(), kHighlightBack);
-  EXPECT_EQ(f.Opadd(1).ForeColor(), kHighlightText);
-  EXPECT_EQ(f.Opadd(0).BackColor(), kQuietBack);
-  EXPECT_EQ(f.Opadd(0).ForeColor(), kQuietText);
+  EXPECT_EQ(Hex(f.Opadd(1).BackColor()), Hex(kHighlightBack));
+  EXPECT_EQ(Hex(f.Opadd(1).ForeColor()), Hex(kHighlightText));
+  EXPECT_EQ(Hex(f.Opadd(0).BackColor()), Hex(kQuietBack));
+  EXPECT_EQ(Hex(f.Opadd(0).ForeColor()), Hex(kQuietText));
 
   sim.Click(f.Opadd(0));
   EXPECT_FALSE(f.Hsp(0).Visible());
   for (int i = 0; i <= 3; ++i) EXPECT_FALSE(f.TXTp(i).Locked()) << i;
-  EXPECT_EQ(f.Opadd(0).BackColor(), kHighlightBack);
-  EXPECT_EQ(f.Opadd(0).ForeColor(), kHighlightText);
-  EXPECT_EQ(f.Opadd(1).BackColor(), kQuietBack);
-  EXPECT_EQ(f.Opadd(1).ForeColor(), kQuietText);
+  EXPECT_EQ(Hex(f.Opadd(0).BackColor()), Hex(kHighlightBack));
+  EXPECT_EQ(Hex(f.Opadd(0).ForeColor()), Hex(kHighlightText));
+  EXPECT_EQ(Hex(f.Opadd(1).BackColor()), Hex(kQuietBack));
+  EXPECT_EQ(Hex(f.Opadd(1).ForeColor()), Hex(kQuietText));
 }
 
 TEST_F(BodyEditor, BarsMoveTheBodyOnlyInVisualMode) {
@@ -234,7 +237,7 @@ TEST_F(BodyEditor, SwitchingABodyOffAndOnAgain) {
   sim.Click(f.Chon);
   EXPECT_EQ(m.BodyOff[2], 1);
   EXPECT_EQ(f.Chon.Caption(), "Object OFF");
-  EXPECT_EQ(f.Chon.ForeColor(), kQuietText);
+  EXPECT_EQ(Hex(f.Chon.ForeColor()), Hex(kQuietText));
   EXPECT_EQ(m.BodyOff[1], 0);
 
   Pause();  // resume, then pause again: the editor opens on body 1, which is on
@@ -248,7 +251,7 @@ TEST_F(BodyEditor, SwitchingABodyOffAndOnAgain) {
   sim.Click(f.Chon);
   EXPECT_EQ(m.BodyOff[2], 0);
   EXPECT_EQ(f.Chon.Caption(), "Object ON");
-  EXPECT_EQ(f.Chon.ForeColor(), 0xFFFFFFu);
+  EXPECT_EQ(Hex(f.Chon.ForeColor()), Hex(0xFFFFFFu));
 }
 
 TEST_F(BodyEditor, AnEditTypedBeforePressingPauseIsApplied) {

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "panel_fixture.h"
+#include "sim/printers.h"
 
 namespace panel_testing {
 namespace {
+
+using testing_support::Hex;
 
 using DisplayOptions = PanelTest;
 
@@ -25,7 +28,7 @@ TEST_F(DisplayOptions, HorizonAndAutoDecideWhetherRingsAreDrawn) {
   sim.Click(f.Chboo);  // unticked: tracks only, on a cleared surface
   EXPECT_EQ(m.HorizonMode, 7);
   EXPECT_EQ(f.La(3).ToolTipText(), "Orbit line only, no body");
-  EXPECT_EQ(f.surface.Point(6000, 3000), 0);
+  EXPECT_EQ(Hex(f.surface.Point(6000, 3000)), Hex(0));
 }
 
 TEST_F(DisplayOptions, DetailsShowsAndHidesItsFrame) {
@@ -189,7 +192,7 @@ TEST_F(DisplayOptions, OnlyTheDescriptionHidesWhenClicked) {
 TEST_F(DisplayOptions, ClearErasesTheDrawing) {
   f.surface.PSet(5000, 5000, 0x40C0FF);
   sim.Click(f.Command4);
-  EXPECT_EQ(f.surface.Point(5000, 5000), 0);
+  EXPECT_EQ(Hex(f.surface.Point(5000, 5000)), Hex(0));
 }
 
 TEST_F(DisplayOptions, RandomFreezesTheIdleTimer) {

@@ -7,9 +7,12 @@
 #include "forms/numbers.h"
 #include "panel_fixture.h"
 #include "sim/param_name.h"
+#include "sim/printers.h"
 
 namespace panel_testing {
 namespace {
+
+using testing_support::Hex;
 
 using Parameters = PanelTest;
 
@@ -56,7 +59,7 @@ TEST_F(Parameters, DoubleClickingTheSurfacePointsPicksARandomCount) {
     ASSERT_EQ(f.Text3.Text(), forms::NumText(expected)) << "draw " << i;
     ASSERT_GE(expected, 3);
     ASSERT_LE(expected, 32);
-    ASSERT_EQ(f.surface.Point(kDotX, kDotY), 0);
+    ASSERT_EQ(Hex(f.surface.Point(kDotX, kDotY)), Hex(0));
     seen.insert(f.Text3.Text());
   }
   EXPECT_EQ(seen.size(), 30u) << "every count from 3 to 32 comes up";
@@ -68,7 +71,7 @@ TEST_F(Parameters, DoubleClickingTheDepthCyclesOneToSix) {
     f.surface.PSet(kDotX, kDotY, 0xFF4000);
     sim.DblClick(f.Text6);
     EXPECT_EQ(f.Text6.Text(), next);
-    EXPECT_EQ(f.surface.Point(kDotX, kDotY), 0) << "each double-click clears";
+    EXPECT_EQ(Hex(f.surface.Point(kDotX, kDotY)), Hex(0)) << "each double-click clears";
   }
 }
 

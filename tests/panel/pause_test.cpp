@@ -4,9 +4,12 @@
 
 #include "panel_fixture.h"
 #include "state/run_fields.h"
+#include "sim/printers.h"
 
 namespace panel_testing {
 namespace {
+
+using testing_support::Hex;
 
 class PauseResume : public PanelTest {
  protected:
@@ -153,24 +156,24 @@ TEST_P(MarkerBlink, AlternatesDarkAndTheTypeColour) {
   Pause();
   f.TxTyp.SetText(GetParam().type);
   const forms::Color dark = f.TXTOden.BackColor();
-  ASSERT_EQ(dark, 0x201800u);
+  ASSERT_EQ(Hex(dark), Hex(0x201800u));
 
   ASSERT_TRUE(sim.Tick(f.TiF));  // from the design border to the dark phase
-  EXPECT_EQ(f.Shark.BorderColor(), dark);
-  EXPECT_EQ(f.Shark.FillColor(), 0x808080u);
+  EXPECT_EQ(Hex(f.Shark.BorderColor()), Hex(dark));
+  EXPECT_EQ(Hex(f.Shark.FillColor()), Hex(0x808080u));
 
   ASSERT_TRUE(sim.Tick(f.TiF));
-  EXPECT_EQ(f.Shark.BorderColor(), GetParam().bright);
-  EXPECT_EQ(f.Shark.FillColor(), 0u);
-  EXPECT_EQ(f.TxTyp.ForeColor(), GetParam().bright);
+  EXPECT_EQ(Hex(f.Shark.BorderColor()), Hex(GetParam().bright));
+  EXPECT_EQ(Hex(f.Shark.FillColor()), Hex(0u));
+  EXPECT_EQ(Hex(f.TxTyp.ForeColor()), Hex(GetParam().bright));
   EXPECT_EQ(f.La(16).Caption(), GetParam().caption);
 
   ASSERT_TRUE(sim.Tick(f.TiF));
   if (GetParam().bright != dark) {
-    EXPECT_EQ(f.Shark.BorderColor(), dark);
-    EXPECT_EQ(f.Shark.FillColor(), 0x808080u);
+    EXPECT_EQ(Hex(f.Shark.BorderColor()), Hex(dark));
+    EXPECT_EQ(Hex(f.Shark.FillColor()), Hex(0x808080u));
   } else {
-    EXPECT_EQ(f.Shark.FillColor(), 0u) << "a type without colour stays in the dark phase";
+    EXPECT_EQ(Hex(f.Shark.FillColor()), Hex(0u)) << "a type without colour stays in the dark phase";
   }
 }
 
@@ -188,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Types, MarkerBlink,
 TEST_F(PauseResume, BodiesBlinkInTheirOwnColours) {
   Pause();
   sim.Tick(f.TiF, 2);
-  EXPECT_EQ(f.Shark.BorderColor(), 0xFFBF00u);
+  EXPECT_EQ(Hex(f.Shark.BorderColor()), Hex(0xFFBF00u));
   sim.Scroll(f.Qui, 2);
   EXPECT_EQ(f.TxTyp.Text(), "2");
   sim.Tick(f.TiF, 2);
-  EXPECT_EQ(f.Shark.BorderColor(), 0x60BFFFu);
+  EXPECT_EQ(Hex(f.Shark.BorderColor()), Hex(0x60BFFFu));
 }
 
 }  // namespace

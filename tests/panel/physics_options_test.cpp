@@ -4,9 +4,12 @@
 
 #include "panel_fixture.h"
 #include "sim/param_name.h"
+#include "sim/printers.h"
 
 namespace panel_testing {
 namespace {
+
+using testing_support::Hex;
 
 using PhysicsOptions = PanelTest;
 
@@ -31,8 +34,8 @@ TEST_F(PhysicsOptions, TickingGeneralRelativityAtSpeedZeroStartsAtLightSpeed) {
   EXPECT_EQ(f.HSgrav.Value(), 1);
   EXPECT_EQ(m.HistIndex, 1);
   EXPECT_EQ(f.LaChirp(2).Caption(), "Information regarding gravity delay may appear here.");
-  EXPECT_EQ(f.LaChirp(2).ForeColor(), kQuietText);
-  EXPECT_EQ(f.LaChirp(2).BackColor(), kQuietBack);
+  EXPECT_EQ(Hex(f.LaChirp(2).ForeColor()), Hex(kQuietText));
+  EXPECT_EQ(Hex(f.LaChirp(2).BackColor()), Hex(kQuietBack));
 
   // Any other physics option clicked meanwhile restarts the history again.
   m.HistIndex = 99;
@@ -124,16 +127,16 @@ TEST_F(PhysicsOptions, AWholeSpeedShowsTheBarAgain) {
 
 TEST_F(PhysicsOptions, TheChosenDelayMethodIsHighlighted) {
   sim.Click(f.OpGD(1));
-  EXPECT_EQ(f.OpGD(1).BackColor(), kHighlightBack);
-  EXPECT_EQ(f.OpGD(1).ForeColor(), kHighlightText);
-  EXPECT_EQ(f.OpGD(0).BackColor(), kQuietBack);
-  EXPECT_EQ(f.OpGD(0).ForeColor(), kQuietText);
+  EXPECT_EQ(Hex(f.OpGD(1).BackColor()), Hex(kHighlightBack));
+  EXPECT_EQ(Hex(f.OpGD(1).ForeColor()), Hex(kHighlightText));
+  EXPECT_EQ(Hex(f.OpGD(0).BackColor()), Hex(kQuietBack));
+  EXPECT_EQ(Hex(f.OpGD(0).ForeColor()), Hex(kQuietText));
 
   sim.Click(f.OpGD(0));
-  EXPECT_EQ(f.OpGD(0).BackColor(), kHighlightBack);
-  EXPECT_EQ(f.OpGD(0).ForeColor(), kHighlightText);
-  EXPECT_EQ(f.OpGD(1).BackColor(), kQuietBack);
-  EXPECT_EQ(f.OpGD(1).ForeColor(), kQuietText);
+  EXPECT_EQ(Hex(f.OpGD(0).BackColor()), Hex(kHighlightBack));
+  EXPECT_EQ(Hex(f.OpGD(0).ForeColor()), Hex(kHighlightText));
+  EXPECT_EQ(Hex(f.OpGD(1).BackColor()), Hex(kQuietBack));
+  EXPECT_EQ(Hex(f.OpGD(1).ForeColor()), Hex(kQuietText));
 }
 
 TEST_F(PhysicsOptions, TheIndicatorShowsTheSpecialRelativityNote) {

@@ -10,6 +10,7 @@
 
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
+#include "sim/printers.h"
 
 namespace {
 

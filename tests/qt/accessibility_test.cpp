@@ -41,6 +41,7 @@
 #include "qt/tools_told.h"
 #include "sim/fake_host.h"
 #include "window_states.h"
+#include "qt_printers.h"
 
 namespace {
 
@@ -685,7 +686,7 @@ TEST_F(AccessibleWindow, StateShownByColourIsToldToo) {
     const std::string words = colour == 0x008000 ? "green, in operation"
                               : colour == 0xFF8000 ? "orange, trace possible"
                                                    : "red, none detectable";
-    EXPECT_EQ(name, "Special Relativity indicator: " + words) << std::hex << colour;
+    EXPECT_EQ(name, "Special Relativity indicator: " + words) << testing_support::Hex(colour);
     indicator.insert(name);
 
     EXPECT_FALSE(checked(kvora.Command5));

@@ -16,6 +16,8 @@
 
 #include "qt/command_line.h"
 #include "scenarios/scenario_table.h"
+#include "qt_printers.h"
+#include "sim/long_values.h"
 
 namespace {
 
@@ -223,10 +225,10 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
     EXPECT_EQ(qeb.exitCode(), r.exitCode);
     const QString out = QString::fromLocal8Bit(qeb.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(qeb.readAllStandardError());
-    EXPECT_TRUE(out.contains(r.out)) << out.toStdString();
-    EXPECT_TRUE(err.contains(r.err)) << err.toStdString();
+    EXPECT_TRUE(out.contains(r.out)) << testing_support::Brief(out.toStdString());
+    EXPECT_TRUE(err.contains(r.err)) << testing_support::Brief(err.toStdString());
     if (r.exitCode != 0) {
-      EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+      EXPECT_TRUE(out.isEmpty()) << testing_support::Brief(out.toStdString());
     }
     const QImage picture(dir.filePath("picture.png"));
     EXPECT_EQ(!picture.isNull(), r.picture);

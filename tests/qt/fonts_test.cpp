@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qt/fonts.h"
+#include "qt_printers.h"
 
 namespace {
 

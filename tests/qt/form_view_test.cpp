@@ -30,6 +30,7 @@
 #include "qt/control_widgets.h"
 #include "qt/conversions.h"
 #include "qt/form_view.h"
+#include "qt_printers.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "on_screen.h"
+#include "qt_printers.h"
 
 namespace {
 

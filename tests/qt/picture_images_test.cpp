@@ -9,6 +9,7 @@
 
 #include "panel/pictures.h"
 #include "qt/picture_images.h"
+#include "qt_printers.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "qt/program.h"
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
+#include "qt_printers.h"
 
 namespace {
 

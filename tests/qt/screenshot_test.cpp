@@ -27,10 +27,13 @@
 #include "sim/file_mode.h"
 #include "sim/file_text.h"
 #include "sim/temp_folder.h"
+#include "sim/long_values.h"
+#include "qt_printers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::SameText;
 
 // Whether the canvas holds every pixel of the model's drawing surface.
 bool ShowsTheSurface(const QImage& image, const forms::Surface& surface) {
@@ -227,12 +230,12 @@ TEST(PictureFile, IsReplacedWholeOrNotAtAll) {
       ::symlink("old.png", (dir.path() / "link.png").c_str());
       const QByteArray file = QByteArray::fromStdString((dir.path() / named).string());
       EXPECT_EQ(qtview::WritePicture(file, png, FillingWriter{f.room, f.error}), f.why);
-      EXPECT_EQ(testing_support::FileText(dir.path() / "old.png"), older);
+      EXPECT_TRUE(SameText(testing_support::FileText(dir.path() / "old.png"), older));
       EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.png", "old.png"})) << "nothing left behind";
 
       // With room, the picture replaces the file the name leads to, and a link stays.
       EXPECT_EQ(qtview::WritePicture(file, png, FillingWriter{static_cast<std::size_t>(png.size()), 0}), "");
-      EXPECT_EQ(testing_support::FileText(dir.path() / "old.png"), png.toStdString());
+      EXPECT_TRUE(SameText(testing_support::FileText(dir.path() / "old.png"), png.toStdString()));
       EXPECT_EQ(std::filesystem::read_symlink(dir.path() / "link.png"), "old.png");
       EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.png", "old.png"}));
     }

@@ -13,8 +13,12 @@
 #include "qt/program.h"
 #include "sim/fake_host.h"
 #include "sim/temp_folder.h"
+#include "sim/long_values.h"
+#include "qt_printers.h"
 
 namespace {
+
+using testing_support::SameText;
 
 constexpr int kFastOrbits = 26;  // a close pair: an orbit every few dozen steps
 
@@ -49,13 +53,13 @@ TEST(StatusLine, ShowsWhyTheDriftLogCannotBeWrittenWhateverThePath) {
     ASSERT_NE(status, nullptr);
     const std::string log = host.folder + "/data-drift.txt";
     const QString shown = status->text();
-    EXPECT_EQ(shown.toStdString(), "Drift log could not be written: the folder is gone.\nFile: " + log);
+    EXPECT_TRUE(SameText(shown.toStdString(), "Drift log could not be written: the folder is gone.\nFile: " + log));
     // What assistive tools read of the label holds the whole path.
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(status));
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE((read->text(QAccessible::Name) + read->text(QAccessible::Description)).contains(QString::fromStdString(log)));
-    EXPECT_EQ(kvora.CHfile.ToolTipText(), "Data for min/max drift cannot be written to " + log +
-                                              ": the folder is gone; orbit 1 is missing from it.");
+    EXPECT_TRUE(SameText(kvora.CHfile.ToolTipText(), "Data for min/max drift cannot be written to " + log +
+                                                         ": the folder is gone; orbit 1 is missing from it."));
 
     // Everything up to the cause's last word lies inside the label as it wraps.
     const QString cause = "the folder is gone.";

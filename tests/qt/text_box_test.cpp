@@ -1,6 +1,7 @@
 // Text boxes: the program's texts are the line edit's own, shown from their start, and
 // a locked read-out may be selected and copied but not typed into.
 #include "qt/text_box.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 

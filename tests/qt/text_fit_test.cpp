@@ -38,8 +38,12 @@
 #include "qt/text_fit.h"
 #include "sim/fake_host.h"
 #include "window_states.h"
+#include "sim/long_values.h"
+#include "qt_printers.h"
 
 namespace {
+
+using testing_support::SameText;
 
 using forms::Control;
 using forms::Kind;
@@ -398,7 +402,7 @@ TEST_F(StartedWindow, KeysTypedIntoALongTextReachTheModel) {
   box->insert(QString(20000, '7'));  // as a paste does
   QTest::keyClicks(box, "12");
   const std::string typed = std::string(20000, '7') + "12";
-  EXPECT_EQ(rate.Text(), typed);
+  EXPECT_TRUE(SameText(rate.Text(), typed));
   EXPECT_EQ(box->text().toStdString(), typed);
   EXPECT_EQ(StretchOf(box->font()), qtview::kNarrowestStretch);
   EXPECT_EQ(box->font().pixelSize(), qtview::QtFont(rate.GetFont()).pixelSize());

@@ -1,5 +1,6 @@
 // How many events a timeout delivers: those that fell due since the timer started.
 #include "qt/tick_schedule.h"
+#include "qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "forms/form.h"
 #include "qt/timer_bank.h"
 #include "waiting.h"
+#include "qt_printers.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "qt/program.h"
 #include "sim/fake_host.h"
 #include "window_states.h"
+#include "qt_printers.h"
 
 namespace {
 

@@ -8,9 +8,13 @@
 #include "forms/random.h"
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
+#include "sim/long_values.h"
 #include "sim/simulator.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 constexpr forms::Color kHighlight = 0xFFFF00;     // "Select System ->" text
 constexpr forms::Color kSolarRest = 0xB08040;     // "Pause" background
@@ -29,14 +33,14 @@ class IdleTimer : public ::testing::Test {
     for (const auto& [i, button] : sim.kvora.CDp.Elements()) {
       SCOPED_TRACE("CDp(" + std::to_string(i) + ")");
       const bool density = scenarios::FindButton(i)->kind == scenarios::ScenarioKind::DensityTest;
-      EXPECT_EQ(button->BackColor(), i == highlighted ? kHighlight : density ? kDensityRest : kSolarRest);
+      EXPECT_EQ(Hex(button->BackColor()), Hex(i == highlighted ? kHighlight : density ? kDensityRest : kSolarRest));
       EXPECT_EQ(button->ToolTipText(), density ? "Density Simulation" : "Solar System Evolution");
     }
   }
 
-  std::vector<forms::Color> Colours() {
-    std::vector<forms::Color> c;
-    for (const auto& [i, button] : sim.kvora.CDp.Elements()) c.push_back(button->BackColor());
+  std::vector<std::string> Colours() {
+    std::vector<std::string> c;
+    for (const auto& [i, button] : sim.kvora.CDp.Elements()) c.push_back(Hex(button->BackColor()));
     return c;
   }
 
@@ -64,14 +68,14 @@ TEST_F(IdleTimer, SeedCounterWrapsFrom32000ToMinus32000) {
 
 TEST_F(IdleTimer, SweepMovesTheHighlightEveryTenEvents) {
   Ticks(9);
-  EXPECT_EQ(sim.kvora.CDp(1).BackColor(), kDesignColour);
+  EXPECT_EQ(Hex(sim.kvora.CDp(1).BackColor()), Hex(kDesignColour));
   EXPECT_EQ(sim.kvora.CDp(0).ToolTipText(), "Perfect Binary");
 
   Ticks(1);  // event 10
   ExpectSweepState(1);
   const auto atTen = Colours();
   Ticks(5);  // event 15
-  EXPECT_EQ(Colours(), atTen);
+  EXPECT_TRUE(testing_support::SameItems(Colours(), atTen));
 
   Ticks(320 - 15);  // event 320 ... 330 the last visible button
   ExpectSweepState(32);
@@ -83,7 +87,7 @@ TEST_F(IdleTimer, SweepMovesTheHighlightEveryTenEvents) {
   ExpectSweepState(-1);
   const auto atRest = Colours();
   Ticks(120);  // events 390 .. 500 change nothing
-  EXPECT_EQ(Colours(), atRest);
+  EXPECT_TRUE(testing_support::SameItems(Colours(), atRest));
   Ticks(10);  // event 510 starts the second sweep
   ExpectSweepState(1);
 }

@@ -12,8 +12,11 @@
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 #include "state/run_fields.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 class Reload : public ::testing::Test {
  protected:
@@ -194,8 +197,8 @@ TEST_F(Reload, ResetPutsTheRunStateBack) {
   EXPECT_EQ(sim.kvora.TXdelay.Text(), "0.0");
   EXPECT_EQ(sim.kvora.Text6.Text(), "1");
   EXPECT_EQ(sim.kvora.LaChirp(1).Caption(), "Scenario information may appear here.");
-  EXPECT_EQ(sim.kvora.LaChirp(1).ForeColor(), sim.kvora.TXerr.ForeColor());
-  EXPECT_EQ(sim.kvora.LaChirp(1).BackColor(), sim.kvora.TXerr.BackColor());
+  EXPECT_EQ(Hex(sim.kvora.LaChirp(1).ForeColor()), Hex(sim.kvora.TXerr.ForeColor()));
+  EXPECT_EQ(Hex(sim.kvora.LaChirp(1).BackColor()), Hex(sim.kvora.TXerr.BackColor()));
   for (int slot = 3; slot <= 9; ++slot) {
     EXPECT_EQ(m.BodyType[slot], 3);
     EXPECT_EQ(m.BodyOff[slot], 1);
@@ -308,7 +311,7 @@ TEST_F(Reload, PressedButtonIsMarkedAndTheOthersRest) {
   for (const auto& [i, button] : sim.kvora.CDp.Elements()) {
     const bool density = scenarios::FindButton(i)->kind == scenarios::ScenarioKind::DensityTest;
     const forms::Color rest = density ? 0x804020 : 0xB08040;
-    EXPECT_EQ(button->BackColor(), i == 4 ? 0xFFFF00u : rest) << i;
+    EXPECT_EQ(Hex(button->BackColor()), Hex(i == 4 ? 0xFFFF00u : rest)) << i;
   }
   EXPECT_EQ(sim.kvora.CDp(0).ToolTipText(), "Solar System Evolution");
 }

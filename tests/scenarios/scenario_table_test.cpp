@@ -5,6 +5,7 @@
 #include "designs/kvora_form.h"
 #include "forms/dispatcher.h"
 #include "scenarios/scenario_table.h"
+#include "sim/printers.h"
 
 namespace {
 

@@ -23,8 +23,11 @@
 #include "sim/temp_folder.h"
 #include "sim/simulator.h"
 #include "sim/file_text.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 namespace fs = std::filesystem;
 
@@ -249,8 +252,8 @@ TEST(DriftLogGuardRun, LostRecordsStayToldUntilANewLogIsWhole) {
   ASSERT_TRUE(copy.RunTo(1));
   EXPECT_FALSE(copy.FileBoxMarked());
   EXPECT_EQ(copy.sim->kvora.CHfile.ToolTipText(), restTip);
-  EXPECT_EQ(copy.sim->kvora.CHfile.ForeColor(), restFore);
-  EXPECT_EQ(copy.sim->kvora.CHfile.BackColor(), restBack);
+  EXPECT_EQ(Hex(copy.sim->kvora.CHfile.ForeColor()), Hex(restFore));
+  EXPECT_EQ(Hex(copy.sim->kvora.CHfile.BackColor()), Hex(restBack));
 }
 
 TEST(DriftLogGuardRun, ARunEndedWithoutAGapKeepsItsEndMessage) {

@@ -17,8 +17,11 @@
 #include "sim/filling_disk.h"
 #include "sim/simulator.h"
 #include "sim/file_text.h"
+#include "sim/long_values.h"
 
 namespace {
+
+using testing_support::SameText;
 
 namespace fs = std::filesystem;
 
@@ -137,10 +140,10 @@ TEST_F(DriftLogRun, ADiskThatFillsAndEmptiesAgain) {
   const std::string beforeTheFault = Log(sim);
   disk.room = 100;  // the record of orbit 3 stops in its distance line
   ASSERT_TRUE(RunTo(sim, 3));
-  EXPECT_EQ(Log(sim), beforeTheFault);
+  EXPECT_TRUE(SameText(Log(sim), beforeTheFault));
   EXPECT_EQ(f.LaChirp(1).Caption(), Told(sim, "the disk is full"));
   ASSERT_TRUE(RunTo(sim, 5));
-  EXPECT_EQ(Log(sim), beforeTheFault);
+  EXPECT_TRUE(SameText(Log(sim), beforeTheFault));
 
   disk.room = std::numeric_limits<std::size_t>::max();
   ASSERT_TRUE(RunTo(sim, 6));
@@ -154,7 +157,7 @@ TEST_F(DriftLogRun, ADiskThatFillsAndEmptiesAgain) {
   const std::size_t lostFrom = whole.find(orbitLine + " 3 drift");
   const std::size_t keptFrom = whole.find(orbitLine + " 6 drift");
   ASSERT_NE(keptFrom, std::string::npos);
-  EXPECT_EQ(Log(sim), whole.substr(0, lostFrom) + whole.substr(keptFrom));
+  EXPECT_TRUE(SameText(Log(sim), whole.substr(0, lostFrom) + whole.substr(keptFrom)));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 #include "sim/fake_host.h"
 #include "sim/simulator.h"
 #include "sim/temp_folder.h"
+#include "sim/printers.h"
 
 namespace {
+
+using testing_support::Hex;
 
 testing_support::FakeHost HostIn(const std::string& folder) {
   testing_support::FakeHost host;
@@ -54,7 +57,7 @@ TEST(StartUpWithoutItsFolder, TellsWhereTheLogCannotBeWritten) {
   sim::Simulator sim{host};
   EXPECT_EQ(sim.kvora.CHfile.ToolTipText(),
             "Data for min/max drift cannot be written to " + gone + "/data-drift.txt: the folder is gone");
-  EXPECT_EQ(sim.kvora.CHfile.ForeColor(), sim.kvora.TXGspeed.ForeColor()) << "marked";
+  EXPECT_EQ(Hex(sim.kvora.CHfile.ForeColor()), Hex(sim.kvora.TXGspeed.ForeColor())) << "marked";
 }
 
 TEST_F(StartUp, OnlyTheIdleTimerRuns) {

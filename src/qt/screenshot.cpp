@@ -46,7 +46,8 @@ std::optional<std::string> FollowLinks(std::string path) {
 }
 
 // Writes the picture, or with no bytes only makes sure it could be: empty, or why not.
-std::string PutPicture(const QByteArray& file, const QByteArray* png, const PictureWriter& writer) {
+std::string PutPicture(const QByteArray& file, const QByteArray* png, const PictureWriter& writer,
+                       const forms::FreshFile::OpenUnnamed& openUnnamed) {
   const std::optional<std::string> target = FollowLinks(file.toStdString());
   if (!target) return Words(ELOOP);
   const std::size_t slash = target->rfind('/');
@@ -66,14 +67,15 @@ std::string PutPicture(const QByteArray& file, const QByteArray* png, const Pict
     return Words(errno);
   }
 
-  forms::FreshFile fresh(folder.get(), name);
+  // The fresh copies of this picture that a program killed before it could move them
+  // over the picture left behind; nobody else clears them away. Before this one's own
+  // is made, which may have such a name from the start. Unlike the drift log, no lock
+  // says they are stale: a second program writing the same picture at the same instant
+  // may lose its copy, and then says it could not write.
+  if (png != nullptr) forms::RemoveStaleFreshFiles(folder.get(), name);
+  forms::FreshFile fresh(folder.get(), name, forms::MarkedFreshName, openUnnamed);
   if (const int error = fresh.Create(); error != 0) return Words(error);
   if (png == nullptr) return "";  // made and dropped: it leaves nothing
-  // The fresh copies of this picture that a program killed before it could move them
-  // over the picture left behind; nobody else clears them away. Unlike the drift log,
-  // no lock says they are stale: a second program writing the same picture at the
-  // same instant may lose its copy, and then says it could not write.
-  forms::RemoveStaleFreshFiles(folder.get(), name);
   if (const int error = writer(fresh.fd(), std::string_view(png->constData(), png->size())); error != 0)
     return Words(error);
   if (const int error = fresh.MoveOverName(); error != 0) return Words(error);
@@ -92,14 +94,15 @@ QByteArray Named(const QByteArray& file) {
 void RefuseUnwritablePicture(CommandLine& line) {
   if (line.answer != CommandLine::Answer::Run || line.options.screenshot.isEmpty()) return;
   const QByteArray& file = line.options.screenshot;
-  if (const std::string why = PutPicture(file, nullptr, {}); !why.empty()) {
+  if (const std::string why = PutPicture(file, nullptr, {}, forms::OpenUnnamedFile); !why.empty()) {
     // What is quoted of the arguments holds one character for each of their bytes.
     line = Refused(QString::fromLatin1("--screenshot cannot write " + Named(file) + ": " + why.c_str() + "."));
   }
 }
 
-std::string WritePicture(const QByteArray& file, const QByteArray& png, const PictureWriter& writer) {
-  return PutPicture(file, &png, writer);
+std::string WritePicture(const QByteArray& file, const QByteArray& png, const PictureWriter& writer,
+                         const forms::FreshFile::OpenUnnamed& openUnnamed) {
+  return PutPicture(file, &png, writer, openUnnamed);
 }
 
 std::string WriteScreenshot(Program& program, const QByteArray& file) {

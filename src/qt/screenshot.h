@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/fresh_file.h"
 #include "qt/command_line.h"
 
 namespace qtview {
@@ -30,8 +31,11 @@ void RefuseUnwritablePicture(CommandLine& line);
 using PictureWriter = std::function<int(int file, std::string_view bytes)>;
 
 // Makes the bytes the whole content of the file named by the bytes given: empty, or why
-// it could not ("the disk is full"), and then the file is as it was.
-std::string WritePicture(const QByteArray& file, const QByteArray& png, const PictureWriter& writer);
+// it could not ("the disk is full"), and then the file is as it was. The fresh file
+// starts unnamed through openUnnamed, unless a test plays a file system without
+// unnamed files.
+std::string WritePicture(const QByteArray& file, const QByteArray& png, const PictureWriter& writer,
+                         const forms::FreshFile::OpenUnnamed& openUnnamed = forms::OpenUnnamedFile);
 
 // Writes the main window as it shows now to a PNG file named by the bytes given: empty,
 // or why it could not.

@@ -27,6 +27,7 @@
 #include "sim/file_mode.h"
 #include "sim/file_text.h"
 #include "sim/temp_folder.h"
+#include "sim/unnamed_files.h"
 #include "sim/long_values.h"
 #include "qt_printers.h"
 
@@ -295,48 +296,58 @@ TEST(PictureFile, KeepsTheModeTheUserSetOnIt) {
 
 // A program killed between naming the picture's fresh copy and moving it over the
 // picture leaves that copy; the next picture of that name clears away every such copy
-// of its own, and nothing else.
+// of its own, and nothing else; its own copy too has such a name where the file system
+// makes no unnamed files.
 TEST(PictureFile, ClearsAwayWhatAKilledWriteLeftAndNothingElse) {
-  testing_support::TempFolder dir;
-  const fs::path folder = dir.path();
-  auto plainFile = [&](const std::string& name) { std::ofstream(folder / name, std::ios::binary) << "kept"; };
-  std::ofstream(folder / "shot.png", std::ios::binary) << "an older picture";
-  std::ofstream(folder / "outside.txt", std::ios::binary) << "kept";
-  const std::set<std::string> stale = {".shot.png.qeb-fresh-AbC123xy", ".shot.png.qeb-fresh-00000000"};
-  for (const std::string& name : stale) plainFile(name);
-  // Marked copies of other pictures, a person's look-alikes, and marked names that are a
-  // link, a folder or a file with a second name.
-  const std::set<std::string> keptFiles = {
-      ".other.png.qeb-fresh-AbC123xy", ".shot.pn.qeb-fresh-AbC123xy", "shot.png.qeb-fresh-AbC123xy",
-      ".shot.png.qeb-fresh-AbC123x",   ".shot.png.qeb-fresh-AbC123xyz", ".shot.png.qeb-fresh-AbC-23xy",
-      ".shot.png.qeb-freshAbC123xy",   "shot.png.bak",                   "shot.png~"};
-  for (const std::string& name : keptFiles) plainFile(name);
-  fs::create_symlink(folder / "outside.txt", folder / ".shot.png.qeb-fresh-Link1234");
-  fs::create_directory(folder / ".shot.png.qeb-fresh-Folder12");
-  fs::create_hard_link(folder / "outside.txt", folder / ".shot.png.qeb-fresh-Twin1234");
-  std::set<std::string> kept = keptFiles;
-  kept.insert({"shot.png", "outside.txt", ".shot.png.qeb-fresh-Link1234", ".shot.png.qeb-fresh-Folder12",
-               ".shot.png.qeb-fresh-Twin1234"});
-  std::set<std::string> all = kept;
-  all.insert(stale.begin(), stale.end());
+  for (const testing_support::FileSystemKind& kind : testing_support::kFileSystemKinds) {
+    SCOPED_TRACE(kind.what);
+    testing_support::TempFolder dir;
+    const fs::path folder = dir.path();
+    auto plainFile = [&](const std::string& name) { std::ofstream(folder / name, std::ios::binary) << "kept"; };
+    std::ofstream(folder / "shot.png", std::ios::binary) << "an older picture";
+    std::ofstream(folder / "outside.txt", std::ios::binary) << "kept";
+    const std::set<std::string> stale = {".shot.png.qeb-fresh-AbC123xy", ".shot.png.qeb-fresh-00000000"};
+    for (const std::string& name : stale) plainFile(name);
+    // Marked copies of other pictures, a person's look-alikes, and marked names that are a
+    // link, a folder or a file with a second name.
+    const std::set<std::string> keptFiles = {".other.png.qeb-fresh-AbC123xy",
+                                             ".shot.pn.qeb-fresh-AbC123xy",
+                                             "shot.png.qeb-fresh-AbC123xy",
+                                             ".shot.png.qeb-fresh-AbC123x",
+                                             ".shot.png.qeb-fresh-AbC123xyz",
+                                             ".shot.png.qeb-fresh-AbC-23xy",
+                                             ".shot.png.qeb-freshAbC123xy",
+                                             "shot.png.bak",
+                                             "shot.png~"};
+    for (const std::string& name : keptFiles) plainFile(name);
+    fs::create_symlink(folder / "outside.txt", folder / ".shot.png.qeb-fresh-Link1234");
+    fs::create_directory(folder / ".shot.png.qeb-fresh-Folder12");
+    fs::create_hard_link(folder / "outside.txt", folder / ".shot.png.qeb-fresh-Twin1234");
+    std::set<std::string> kept = keptFiles;
+    kept.insert({"shot.png", "outside.txt", ".shot.png.qeb-fresh-Link1234", ".shot.png.qeb-fresh-Folder12",
+                 ".shot.png.qeb-fresh-Twin1234"});
+    std::set<std::string> all = kept;
+    all.insert(stale.begin(), stale.end());
 
-  // Checking a picture before the run makes nothing and removes nothing.
-  const QByteArray file = QByteArray::fromStdString((folder / "shot.png").string());
-  qtview::CommandLine line;
-  line.options.scenario = 1;
-  line.options.screenshot = file;
-  qtview::RefuseUnwritablePicture(line);
-  EXPECT_EQ(line.answer, qtview::CommandLine::Answer::Run);
-  EXPECT_EQ(Difference(folder, all), "") << "after the check";
+    // Checking a picture before the run makes nothing and removes nothing.
+    const QByteArray file = QByteArray::fromStdString((folder / "shot.png").string());
+    qtview::CommandLine line;
+    line.options.scenario = 1;
+    line.options.screenshot = file;
+    qtview::RefuseUnwritablePicture(line);
+    EXPECT_EQ(line.answer, qtview::CommandLine::Answer::Run);
+    EXPECT_EQ(Difference(folder, all), "") << "after the check";
 
-  const QByteArray png(100, 'x');
-  EXPECT_EQ(qtview::WritePicture(file, png, FillingWriter{static_cast<std::size_t>(png.size()), 0}), "");
-  EXPECT_EQ(Difference(folder, kept), "") << "after the picture";
-  EXPECT_EQ(testing_support::FileText(folder / "shot.png").size(), png.size());
-  std::error_code noLink;
-  EXPECT_EQ(fs::read_symlink(folder / ".shot.png.qeb-fresh-Link1234", noLink), folder / "outside.txt");
-  for (const std::string& name : keptFiles) EXPECT_EQ(testing_support::FileText(folder / name), "kept") << name;
-  EXPECT_EQ(testing_support::FileText(folder / "outside.txt"), "kept");
+    const QByteArray png(100, 'x');
+    EXPECT_EQ(qtview::WritePicture(file, png, FillingWriter{static_cast<std::size_t>(png.size()), 0}, kind.openUnnamed),
+              "");
+    EXPECT_EQ(Difference(folder, kept), "") << "after the picture";
+    EXPECT_EQ(testing_support::FileText(folder / "shot.png").size(), png.size());
+    std::error_code noLink;
+    EXPECT_EQ(fs::read_symlink(folder / ".shot.png.qeb-fresh-Link1234", noLink), folder / "outside.txt");
+    for (const std::string& name : keptFiles) EXPECT_EQ(testing_support::FileText(folder / name), "kept") << name;
+    EXPECT_EQ(testing_support::FileText(folder / "outside.txt"), "kept");
+  }
 }
 
 // A marked name of another user's is no copy of this user's, beside one that is.

@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "designs/kvora_form.h"
+#include "qt/control_widgets.h"
 #include "qt/program.h"
 #include "sim/fake_host.h"
 
@@ -108,6 +110,82 @@ TEST_F(OptionTabStop, TabLandsOnTheOptionLastClicked) {
     ASSERT_EQ(c.clicked.Value(), 1) << c.landing;
     EXPECT_EQ(TabInto(c.clicked, true), c.landing);
     EXPECT_EQ(TabInto(c.clicked, false), c.landing) << "backwards";
+  }
+}
+
+// Three options between two boxes, as a window's tab order has them. Which option is
+// selected, shown and enabled is set before the panel shows; the panel keeps the focus.
+class OptionPanel {
+ public:
+  OptionPanel() {
+    panel_.resize(300, 100);
+    before_->setObjectName("before");
+    before_->setGeometry(0, 0, 100, 20);
+    group_->setGeometry(0, 30, 300, 20);
+    for (int i = 0; i < 3; ++i) {
+      options_[i] = new qtview::ModelOptionButton(group_);
+      options_[i]->setObjectName(QString::number(i));
+      options_[i]->setGeometry(i * 100, 0, 90, 20);
+    }
+    after_ = new QLineEdit(&panel_);  // after the options in the tab order
+    after_->setObjectName("after");
+    after_->setGeometry(0, 60, 100, 20);
+  }
+  qtview::ModelOptionButton& Option(int i) { return *options_[i]; }
+  bool Show() {
+    panel_.show();
+    panel_.activateWindow();
+    return QTest::qWaitForWindowActive(&panel_);
+  }
+  // The widget Tab moves to from the box before the group, or Shift+Tab from the one after.
+  std::string TabInto(bool forwards) {
+    QWidget* from = forwards ? before_ : after_;
+    from->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(from, Qt::Key_Tab, forwards ? Qt::NoModifier : Qt::ShiftModifier);
+    QWidget* focused = QApplication::focusWidget();
+    return focused == nullptr ? "nothing" : focused->objectName().toStdString();
+  }
+
+ private:
+  QWidget panel_;
+  QLineEdit* before_ = new QLineEdit(&panel_);
+  QWidget* group_ = new QWidget(&panel_);
+  QLineEdit* after_ = nullptr;
+  std::array<qtview::ModelOptionButton*, 3> options_{};
+};
+
+// Tab lands on the selected option while it shows and takes the focus; on the first
+// option that does when it does not, or when none is selected. An option hidden while
+// the window shows gives the stop up, and takes it back as it shows again.
+TEST(OptionTabStopOnAPanel, TabLandsOnTheSelectedOptionThatTakesTheFocusElseOnTheFirstThatDoes) {
+  struct Case {
+    const char* what;
+    int selected, hidden, disabled;  // -1: none
+    const char* landing;
+  };
+  for (const Case& c : std::vector<Case>{{"none selected", -1, -1, -1, "0"},
+                                         {"the second selected", 1, -1, -1, "1"},
+                                         {"none selected, the first hidden", -1, 0, -1, "1"},
+                                         {"none selected, the first disabled", -1, -1, 0, "1"},
+                                         {"the second selected and hidden", 1, 1, -1, "0"},
+                                         {"the second selected and disabled", 1, -1, 1, "0"},
+                                         {"the first selected, the second hidden", 0, 1, -1, "0"}}) {
+    OptionPanel panel;
+    if (c.selected >= 0) panel.Option(c.selected).ShowSelected(true);
+    if (c.hidden >= 0) panel.Option(c.hidden).hide();
+    if (c.disabled >= 0) panel.Option(c.disabled).setEnabled(false);
+    ASSERT_TRUE(panel.Show()) << c.what;
+    EXPECT_EQ(panel.TabInto(true), c.landing) << c.what;
+    EXPECT_EQ(panel.TabInto(false), c.landing) << c.what << ", backwards";
+  }
+  OptionPanel panel;
+  panel.Option(2).ShowSelected(true);
+  ASSERT_TRUE(panel.Show());
+  for (int round = 1; round <= 2; ++round) {
+    panel.Option(2).hide();
+    EXPECT_EQ(panel.TabInto(true), "0") << "the selected one hidden, round " << round;
+    panel.Option(2).show();
+    EXPECT_EQ(panel.TabInto(true), "2") << "the selected one shown again, round " << round;
   }
 }
 

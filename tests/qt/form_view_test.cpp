@@ -609,6 +609,34 @@ TEST_F(HandBuiltForm, CanvasShowsDotsAndTransparentLabelsLetThemThrough) {
   EXPECT_EQ(ShownAt(300, 300), QColor(0x00, 0x00, 0x00));
 }
 
+// A label under another is hidden only while an opaque one covers it: a transparent
+// label over it lets it show. Moved away, the cover uncovers it, each time; a label the
+// model hides meanwhile stays hidden.
+TEST_F(HandBuiltForm, OnlyAnOpaqueLabelHidesTheLabelUnderItAndOnlyWhileItCoversIt) {
+  Control& underClear = Add(Kind::Label, "UnderClear", 150, 150, 1500, 300);
+  Control& clear = Add(Kind::Label, "Clear", 150, 150, 1500, 300);
+  clear.SetTransparent(true);
+  clear.SetCaption(" ");
+  Control& underSolid = Add(Kind::Label, "UnderSolid", 150, 750, 1500, 300);
+  Control& solid = Add(Kind::Label, "Solid", 150, 750, 1500, 300);
+  for (Control* label : {&underClear, &underSolid}) label->SetCaption("In days");
+  Show();
+  EXPECT_TRUE(view->WidgetOf(underClear)->isVisible()) << "under a transparent label";
+  EXPECT_FALSE(view->WidgetOf(underSolid)->isVisible()) << "under an opaque label";
+  for (int round = 1; round <= 2; ++round) {
+    solid.SetLeft(3000);
+    view->Mirror();
+    EXPECT_TRUE(view->WidgetOf(underSolid)->isVisible()) << "uncovered, round " << round;
+    solid.SetLeft(150);
+    view->Mirror();
+    EXPECT_FALSE(view->WidgetOf(underSolid)->isVisible()) << "covered again, round " << round;
+  }
+  underSolid.SetVisible(false);
+  solid.SetLeft(3000);
+  view->Mirror();
+  EXPECT_FALSE(view->WidgetOf(underSolid)->isVisible()) << "hidden by the model while covered";
+}
+
 TEST_F(HandBuiltForm, StackingFollowsTheToolkitsLayers) {
   // Added in the order that would put them the wrong way round.
   Control& button = Add(Kind::CommandButton, "OverFrame", 300, 300, 600, 300);

@@ -45,14 +45,15 @@ class OptionTabStop : public testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
   }
 
-  // The widget Tab reaches next after (or, backwards, before) the group of an option.
+  // The widget Tab reaches next after (or, backwards, before) the group of an option;
+  // the option itself when the chain holds no other.
   QWidget* Beside(const Control& option, bool after) {
-    QWidget* group = view.WidgetOf(option)->parentWidget();
-    QWidget* w = view.WidgetOf(option);
+    QWidget* const start = view.WidgetOf(option);
+    QWidget* w = start;
     do {
       w = after ? w->nextInFocusChain() : w->previousInFocusChain();
-    } while ((qobject_cast<QRadioButton*>(w) != nullptr && w->parentWidget() == group) || !w->isVisible() ||
-             !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus));
+    } while (w != start && ((qobject_cast<QRadioButton*>(w) != nullptr && w->parentWidget() == start->parentWidget()) ||
+                            !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)));
     return w;
   }
 

@@ -157,7 +157,8 @@ class OptionPanel {
 
 // Tab lands on the selected option while it shows and takes the focus; on the first
 // option that does when it does not, or when none is selected. An option hidden while
-// the window shows gives the stop up, and takes it back as it shows again.
+// the window shows gives the stop up, and takes it back as it shows again; so does one
+// the focus was put on.
 TEST(OptionTabStopOnAPanel, TabLandsOnTheSelectedOptionThatTakesTheFocusElseOnTheFirstThatDoes) {
   struct Case {
     const char* what;
@@ -188,6 +189,10 @@ TEST(OptionTabStopOnAPanel, TabLandsOnTheSelectedOptionThatTakesTheFocusElseOnTh
     panel.Option(2).show();
     EXPECT_EQ(panel.TabInto(true), "2") << "the selected one shown again, round " << round;
   }
+  // The program's focus on another option, which Qt gives the stop to, leaves it there
+  // only while the focus stays.
+  panel.Option(0).setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(panel.TabInto(true), "2") << "after the focus was on another option";
 }
 
 }  // namespace

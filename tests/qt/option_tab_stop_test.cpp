@@ -25,9 +25,9 @@ using forms::Control;
 
 // The control that has the focus, and what an assistive tool asking the window for its
 // focus is told of it: its name, and "(checked)" for a checked radio button.
-std::string FocusAsTold(const qtview::FormView& view) {
+std::string FocusAsTold(qtview::FormView& view) {
   const Control* focused = view.ControlOf(QApplication::focusWidget());
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(const_cast<qtview::FormView*>(&view));
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&view);
   QAccessibleInterface* tool = window != nullptr ? window->focusChild() : nullptr;
   if (focused == nullptr || tool == nullptr) return "no control";
   const bool checked = tool->role() == QAccessible::RadioButton && tool->state().checked;

@@ -205,7 +205,8 @@ TEST(CommandLine, TheProgramEndsWithTheExitCodeAndMessageOfEachCommandLine) {
        "': file name too long.",
        false},
       // The measuring modes end by themselves.
-      {{"--measure-steps", "40", "--scenario", "2", "--pc-rate", "75"}, 0, "steps run: 40 of 40", "", false},
+      // All the steps asked ran: no note of a run that ended first.
+      {{"--measure-steps", "40", "--scenario", "2", "--pc-rate", "75"}, 0, "steps run: 40 of 40 in ", "", false},
       {{"--measure-seconds", "0.2"}, 0, "steps per second: ", "", false},
       {{"--measure-startup"}, 0, "first frame painted: ", "", false},
   };

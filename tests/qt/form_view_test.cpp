@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -610,6 +611,34 @@ TEST_F(HandBuiltForm, CanvasShowsDotsAndTransparentLabelsLetThemThrough) {
   EXPECT_EQ(ShownAt(300, 300), QColor(0x00, 0x00, 0x00));
 }
 
+// A label under another is hidden only while an opaque one covers it: a transparent
+// label over it lets it show. Moved away, the cover uncovers it, each time; a label the
+// model hides meanwhile stays hidden.
+TEST_F(HandBuiltForm, OnlyAnOpaqueLabelHidesTheLabelUnderItAndOnlyWhileItCoversIt) {
+  Control& underClear = Add(Kind::Label, "UnderClear", 150, 150, 1500, 300);
+  Control& clear = Add(Kind::Label, "Clear", 150, 150, 1500, 300);
+  clear.SetTransparent(true);
+  clear.SetCaption(" ");
+  Control& underSolid = Add(Kind::Label, "UnderSolid", 150, 750, 1500, 300);
+  Control& solid = Add(Kind::Label, "Solid", 150, 750, 1500, 300);
+  for (Control* label : {&underClear, &underSolid}) label->SetCaption("In days");
+  Show();
+  EXPECT_TRUE(view->WidgetOf(underClear)->isVisible()) << "under a transparent label";
+  EXPECT_FALSE(view->WidgetOf(underSolid)->isVisible()) << "under an opaque label";
+  for (int round = 1; round <= 2; ++round) {
+    solid.SetLeft(3000);
+    view->Mirror();
+    EXPECT_TRUE(view->WidgetOf(underSolid)->isVisible()) << "uncovered, round " << round;
+    solid.SetLeft(150);
+    view->Mirror();
+    EXPECT_FALSE(view->WidgetOf(underSolid)->isVisible()) << "covered again, round " << round;
+  }
+  underSolid.SetVisible(false);
+  solid.SetLeft(3000);
+  view->Mirror();
+  EXPECT_FALSE(view->WidgetOf(underSolid)->isVisible()) << "hidden by the model while covered";
+}
+
 TEST_F(HandBuiltForm, StackingFollowsTheToolkitsLayers) {
   // Added in the order that would put them the wrong way round.
   Control& button = Add(Kind::CommandButton, "OverFrame", 300, 300, 600, 300);
@@ -657,6 +686,36 @@ TEST_F(HandBuiltForm, CodeFocusMovesTheRealFocus) {
   QApplication::processEvents();
   EXPECT_EQ(lost, 1);  // once, by the model: the view's own focus move adds nothing
   EXPECT_EQ(form.Focused(), &second);
+}
+
+// Input that comes while a handler runs (in the nested event loop of a message box it
+// shows) does not reach the model, and the widget goes back to what the model holds;
+// once the handler is done, the same input reaches the model.
+TEST_F(HandBuiltForm, InputWhileAHandlerRunsIsUndoneOnTheWidgetAndTakenAfterwards) {
+  Control& button = Add(Kind::CommandButton, "Go", 300, 1500, 900, 300);
+  Control& box = Add(Kind::TextBox, "TXt", 300, 300, 900, 300);
+  Control& bar = Add(Kind::ScrollBar, "Hsp", 300, 900, 2000, 255);
+  bar.SetMax(1000);
+  bar.SetSmallChange(15);
+  box.SetText("15");
+  std::vector<std::string> changes;
+  box.onChange = [&] { changes.push_back("box " + box.Text()); };
+  bar.onChange = [&] { changes.push_back("bar " + std::to_string(bar.Value())); };
+  auto input = [&] {
+    Widget<QLineEdit>(box)->selectAll();
+    QTest::keyClicks(Widget<QLineEdit>(box), "9");
+    Widget<QScrollBar>(bar)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  };
+  button.onClick = input;
+  Show();
+  QTest::mouseClick(Widget<QPushButton>(button), Qt::LeftButton);
+  EXPECT_EQ(Widget<QLineEdit>(box)->text().toStdString(), "15") << "while the handler ran";
+  EXPECT_EQ(Widget<QScrollBar>(bar)->value(), 0) << "while the handler ran";
+  EXPECT_TRUE(changes.empty());
+  input();
+  EXPECT_EQ(Widget<QLineEdit>(box)->text().toStdString(), "9");
+  EXPECT_EQ(Widget<QScrollBar>(bar)->value(), 15);
+  EXPECT_EQ(changes, (std::vector<std::string>{"box 9", "bar 15"}));
 }
 
 TEST(TypingLimit, RefusesOnlyGrowthBeyondTheLimit) {

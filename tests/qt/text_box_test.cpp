@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,42 @@ TEST_F(TextBoxOnPanel, ALockedReadOutIsSelectedAndCopiedButNotTypedInto) {
   EXPECT_EQ(QApplication::clipboard()->text(), "7.375");
   QTest::keyClicks(box, "9");
   EXPECT_EQ(box->text(), "7.375");
+}
+
+// The user in the box types on at the end of a text the program wrote, too wide for
+// the box as it is: only a box the user is not in is shown from its start.
+TEST_F(TextBoxOnPanel, AProgramsTextTooWideForTheBoxLeavesTheCaretAtItsEndWhileTheUserIsInIt) {
+  box->setReadOnly(false);
+  panel.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 10));
+  ASSERT_TRUE(box->hasFocus());
+  for (const QString& wide : {QString(60, '8'), QString(61, '7')}) {
+    box->ShowText(wide);
+    QTest::keyClicks(box, "9");
+    EXPECT_EQ(box->text().toStdString(), (wide + "9").toStdString());
+  }
+}
+
+// A tool that took a box's editing while it was unlocked edits nothing while it is
+// locked (the body editor's boxes lock in "visual" mode), and edits it again once it
+// is unlocked.
+TEST_F(TextBoxOnPanel, AToolEditsABoxOnlyWhileItIsUnlocked) {
+  box->setReadOnly(false);
+  box->ShowText("0.5");
+  QAccessibleInterface* tool = QAccessible::queryAccessibleInterface(box);
+  ASSERT_NE(tool, nullptr);
+  QAccessibleEditableTextInterface* editing = tool->editableTextInterface();
+  ASSERT_NE(editing, nullptr);
+  struct Case {
+    bool locked;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{true, "0.5"}, {false, "10.5"}, {true, "10.5"}}) {
+    box->setReadOnly(c.locked);
+    editing->insertText(0, "1");
+    EXPECT_EQ(box->text().toStdString(), c.text) << (c.locked ? "locked" : "unlocked");
+  }
 }
 
 }  // namespace

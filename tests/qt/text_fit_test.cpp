@@ -467,6 +467,26 @@ TEST(TextFit, ATextAsWideAsTheLastStillFitsInANarrowedProportionalFace) {
   }
 }
 
+// A label the program resizes keeps its text whole at its new width: narrowed, the font
+// narrows to fit; widened again, the design font comes back; each time the size changes.
+TEST(TextFit, AResizedLabelFitsItsTextToItsNewWidth) {
+  forms::Dispatcher events;
+  forms::Form form{events, "Test"};
+  Control& caption = form.Add(Kind::Label, "Caption");
+  caption.SetFont({"MS Serif", 6.75, false});
+  const QString text = "Orbit years (last)";
+  const int atDesign = QFontMetrics(qtview::QtFont(caption.GetFont())).horizontalAdvance(text);
+  const int wide = atDesign + 10, narrow = atDesign - 2;  // with its clear pixels, 4 short
+  QLabel label;
+  qtview::TextFit fit;
+  for (int width : {wide, narrow, wide, narrow}) {
+    label.resize(width, 15);
+    const QFont shown = fit.For(caption, text, label);
+    EXPECT_EQ(StretchOf(shown) < 100, width == narrow) << width;
+    EXPECT_LE(QFontMetrics(shown).horizontalAdvance(text), qtview::TextRoom(label)) << width;
+  }
+}
+
 // A line edit that tells where its cursor is drawn.
 class CursorBox : public QLineEdit {
  public:

@@ -551,12 +551,14 @@ TEST_F(AccessibleWindow, TabIntoAGroupOfOptionsLandsOnItsSelectedOne) {
   auto inGroup = [](QWidget* w, QWidget* option) {
     return qobject_cast<QRadioButton*>(w) != nullptr && w->parentWidget() == option->parentWidget();
   };
-  // The widget Tab reaches next from (or, backwards, before) the group of an option.
+  // The widget Tab reaches next from (or, backwards, before) the group of an option; the
+  // option itself when the whole chain holds no other (the test then fails, not hangs).
   auto beside = [&](QWidget* option, bool after) {
     QWidget* w = option;
     do {
       w = after ? w->nextInFocusChain() : w->previousInFocusChain();
-    } while (inGroup(w, option) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus));
+    } while (w != option &&
+             (inGroup(w, option) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)));
     return w;
   };
   auto landing = [&](const Control& option, bool forwards) {

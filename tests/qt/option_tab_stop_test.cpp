@@ -18,6 +18,7 @@
 #include "qt/control_widgets.h"
 #include "qt/program.h"
 #include "sim/fake_host.h"
+#include "qt_printers.h"
 
 namespace {
 

@@ -84,7 +84,8 @@ TEST(KvoraNames, StateShownByColourOrSizeComesInWords) {
   const designs::NameSource& bar = RowOf("LaQuart");
   ASSERT_NE(bar.state, nullptr);
   const std::vector<std::pair<double, std::string>> heights = {
-      {0, ""}, {50, "quarter 1 of 4"}, {100, "quarter 2 of 4"}, {200, "quarter 4 of 4"}, {45, "quarter 1 of 4"}};
+      {0, ""},  {50, "quarter 1 of 4"}, {100, "quarter 2 of 4"}, {200, "quarter 4 of 4"}, {45, "quarter 1 of 4"},
+      {250, ""}};
   for (const auto& [height, words] : heights) {
     kvora.Ctl("LaQuart").SetHeight(height);
     EXPECT_EQ(bar.state(kvora.Ctl("LaQuart")), words) << height;

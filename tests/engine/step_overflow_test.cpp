@@ -79,5 +79,16 @@ TEST_F(StepOverflow, AResumedRunStopsAgainAtOnce) {
   EXPECT_EQ(m.Iterations, steps);
 }
 
+// Each position a number, their distance apart is not: the run stops there too, and
+// no read-out shows the distance.
+TEST_F(StepOverflow, ASeparationTooLargeToMeasureStopsTheRun) {
+  Place(1, 0, 0);
+  Place(2, 1e200, 0);
+  f.TXapart.SetText("before");
+  Step();
+  ExpectStopped();
+  EXPECT_EQ(f.TXapart.Text(), "before");
+}
+
 }  // namespace
 }  // namespace step_testing

@@ -1,8 +1,11 @@
 // The toolkit rules the program relies on: which property writes run which handler,
 // focus and LostFocus, and timer events that never nest.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/form.h"
@@ -302,6 +305,90 @@ TEST_F(ControlRules, OnlyChangedControlsAreReported) {
   a.SetCaption("4");
   form.TakeChanged(kept);
   EXPECT_EQ(kept, std::vector<forms::Control*>{&a});
+}
+
+// A user's click moves the focus to the controls that take it, so the box being left
+// runs LostFocus first; a click on a label, a frame or a picture leaves the focus where
+// it was.
+TEST_F(ControlRules, AClickTakesTheFocusOnlyForTheKindsThatHoldIt) {
+  struct Row {
+    Kind kind;
+    const char* name;
+    bool takesFocus;
+  };
+  const Row rows[] = {
+      {Kind::TextBox, "TextBox", true},      {Kind::CheckBox, "CheckBox", true},   {Kind::OptionButton, "Option", true},
+      {Kind::CommandButton, "Button", true}, {Kind::ScrollBar, "ScrollBar", true}, {Kind::Label, "Label", false},
+      {Kind::Frame, "Frame", false},         {Kind::PictureBox, "Picture", false}, {Kind::Image, "Image", false}};
+  forms::Control& box = Logged(Kind::TextBox, "Box");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    forms::Control& clicked = Logged(row.kind, row.name);
+    box.SetFocus();
+    log.clear();
+    events.Click(clicked);
+    EXPECT_EQ(form.Focused()->Name(), row.takesFocus ? row.name : "Box");
+    const bool boxLeft = std::find(log.begin(), log.end(), "Box.LostFocus") != log.end();
+    EXPECT_EQ(boxLeft, row.takesFocus);
+  }
+}
+
+// A disabled control takes no double-click and no scrolling: no handler runs, the
+// value stays and the focus does not move.
+TEST_F(ControlRules, ADisabledControlTakesNoDoubleClickOrScroll) {
+  forms::Control& box = Logged(Kind::TextBox, "Box");
+  forms::Control& other = Logged(Kind::TextBox, "Other");
+  forms::Control& bar = Logged(Kind::ScrollBar, "HS");
+  other.onDblClick = [this] { log.push_back("Other.DblClick"); };
+  bar.SetMax(10);
+  box.SetFocus();
+  other.SetEnabled(false);
+  bar.SetEnabled(false);
+  events.DblClick(other);
+  events.Scroll(bar, 5);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(bar.Value(), 0);
+  EXPECT_EQ(form.Focused()->Name(), "Box");
+  // Enabled again, both reach their handlers.
+  other.SetEnabled(true);
+  bar.SetEnabled(true);
+  events.DblClick(other);
+  events.Scroll(bar, 5);
+  EXPECT_EQ(log, (std::vector<std::string>{"Box.LostFocus", "Other.DblClick", "Other.LostFocus", "HS.Change"}));
+  EXPECT_EQ(bar.Value(), 5);
+}
+
+// A bar whose Min is above its Max runs the other way; a position is still held
+// between the two.
+TEST_F(ControlRules, AScrollBarRunningBackwardsHoldsItsValueBetweenItsEnds) {
+  forms::Control& bar = Logged(Kind::ScrollBar, "HS");
+  bar.SetMin(10);
+  bar.SetMax(1);
+  const std::pair<int, int> rows[] = {{50, 10}, {-3, 1}, {5, 5}};
+  for (const auto& [asked, held] : rows) {
+    bar.SetValue(asked);
+    EXPECT_EQ(bar.Value(), held) << "asked " << asked;
+  }
+}
+
+// Selecting an option clears the others of its group, and the view learns of each
+// option cleared as of the one selected, every time, so none stays shown selected.
+TEST_F(ControlRules, AnOptionClearedBySelectingAnotherIsReportedChanged) {
+  forms::Control& first = form.Add(Kind::OptionButton, "First");
+  forms::Control& second = form.Add(Kind::OptionButton, "Second");
+  auto changedNames = [this] {
+    std::vector<std::string> names;
+    for (const forms::Control* c : form.TakeChanged()) names.push_back(c->Name());
+    return names;
+  };
+  first.SetValue(1);
+  form.TakeChanged();
+  second.SetValue(1);
+  EXPECT_EQ(first.Value(), 0);
+  EXPECT_THAT(changedNames(), ::testing::UnorderedElementsAre("First", "Second"));
+  first.SetValue(1);
+  EXPECT_EQ(second.Value(), 0);
+  EXPECT_THAT(changedNames(), ::testing::UnorderedElementsAre("First", "Second"));
 }
 
 }  // namespace

@@ -261,5 +261,29 @@ TEST_F(BodyEditor, AnEditTypedBeforePressingPauseIsApplied) {
   EXPECT_TRUE(f.Ti.Enabled());
 }
 
+// In "visual" mode the bars apply the editor; leaving the mass box, the one box still
+// open to typing, applies nothing until a bar moves.
+TEST_F(BodyEditor, LeavingTheMassBoxInVisualModeAppliesNothing) {
+  sim.Click(f.Opadd(1));
+  TypeAndLeave(f.TXTp(4), "4", f.Hsp(0));
+  EXPECT_EQ(m.Mass[1], 3);
+  EXPECT_EQ(f.TXTp(4).Text(), "4");
+}
+
+// The selector reaches as far as the planet count; a body past the editor's slots is
+// shown nowhere, and its on/off switch leaves every body as it was.
+TEST_F(BodyEditor, TheSwitchLeavesABodyPastTheEditorAlone) {
+  Pause();  // resume, then pause again with five bodies
+  f.TXn.SetText("5");
+  Pause();
+  sim.Scroll(f.Qui, 5);
+  ASSERT_EQ(f.TXTOden.Text(), "5");
+  const auto bodyOff = m.BodyOff;
+  sim.Click(f.Chon);
+  sim.Click(f.Chon);
+  EXPECT_EQ(m.BodyOff, bodyOff);
+  EXPECT_EQ(f.Chon.Caption(), "Object ON");
+}
+
 }  // namespace
 }  // namespace panel_testing

@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, HiddenBoxLeft,
                                            HiddenBoxCase{"TXn", "1E9", "144"}, HiddenBoxCase{"TXn", "1.5", "1.5"},
                                            HiddenBoxCase{"TXran", "-40000", "-32767"},
                                            HiddenBoxCase{"TXran", "40000", "32767"},
-                                           HiddenBoxCase{"TXran", "1E99", "32767"}, HiddenBoxCase{"TXran", "-5", "-5"}),
+                                           HiddenBoxCase{"TXran", "1E99", "32767"}, HiddenBoxCase{"TXran", "-5", "-5"},
+                                           HiddenBoxCase{"Text7", "3", "2"}),
                          [](const ::testing::TestParamInfo<HiddenBoxCase>& info) {
                            return std::string(info.param.box) + "_" + testing_support::ParamName(info.param.typed);
                          });

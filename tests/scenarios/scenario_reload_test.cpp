@@ -357,4 +357,19 @@ TEST_F(Reload, NewtonIsTickedAgainOnlyWhenNoPhysicsOptionIsOn) {
   EXPECT_EQ(sim.kvora.Cosmos(0).Value(), 0);
 }
 
+// The largest movement errors belong to the run they were made in: a load clears them
+// whether or not "Reset Max" asks the time scale to.
+TEST_F(Reload, ALoadClearsTheLargestErrorsWhateverResetMaxSays) {
+  for (int resetMax : {0, 1}) {
+    SCOPED_TRACE(resetMax == 1 ? "Reset Max ticked" : "Reset Max unticked");
+    Load(1);
+    sim.kvora.ChReset.SetValue(resetMax);
+    sim.state.MoveErrMax[1] = 0.5;
+    sim.state.MoveErrMax[2] = 0.75;
+    Load(2);
+    EXPECT_EQ(sim.state.MoveErrMax[1], 0);
+    EXPECT_EQ(sim.state.MoveErrMax[2], 0);
+  }
+}
+
 }  // namespace

@@ -581,15 +581,15 @@ void FormView::ShowWaiting(Control& control) {
   if (shown.spoken != nullptr) Say(control);
 }
 
-void FormView::Mirror(bool holdTexts) {
+void FormView::Mirror(Texts texts) {
   syncing_ = true;
   form_.TakeChanged(changed_);
-  if (holdTexts) {
+  if (texts == Texts::Hold) {
     const auto held = std::stable_partition(changed_.begin(), changed_.end(),
                                             [](const Control* control) { return !HasText(control->kind()); });
     heldTexts_.insert(heldTexts_.end(), held, changed_.end());
     changed_.erase(held, changed_.end());
-  } else {
+  } else if (texts == Texts::All) {
     changed_.insert(changed_.end(), heldTexts_.begin(), heldTexts_.end());
     heldTexts_.clear();
   }
@@ -684,6 +684,7 @@ bool FormView::Deliver(Control& control, F&& event, bool focusOnly) {
     syncing_ = false;
     return false;
   }
+  HoldTextsChangedSoFar();
   event();
   const std::function<void()>& after = focusOnly && afterFocus_ ? afterFocus_ : afterInput_;
   if (after) {
@@ -692,6 +693,18 @@ bool FormView::Deliver(Control& control, F&& event, bool focusOnly) {
     Mirror();
   }
   return true;
+}
+
+void FormView::HoldTextsChangedSoFar() {
+  // The rest waits for the next Mirror, as it would have without the input.
+  form_.TakeChanged(changed_);
+  for (Control* control : changed_) {
+    if (HasText(control->kind())) {
+      heldTexts_.push_back(control);
+    } else {
+      form_.MarkChanged(*control);
+    }
+  }
 }
 
 void FormView::DeliverClick(Control& control) {

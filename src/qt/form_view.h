@@ -62,10 +62,16 @@ class FormView : public QWidget {
   // have heard of a focus a handler moved.
   void SayWaiting();
 
-  // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
-  // With holdTexts, labels and text boxes that changed are left as they show until the
-  // next Mirror without it; everything else, the canvas above all, comes now.
-  void Mirror(bool holdTexts = false);
+  // Which of the labels and text boxes that changed a Mirror shows; the rest are left as
+  // they show until a Mirror shows them.
+  enum class Texts {
+    All,   // every one, those held back before too
+    Hold,  // none
+    New,   // those changed since the last Mirror or since the input began (Deliver)
+  };
+  // Brings the widgets, the canvas, the window's visibility and the focus up to the model:
+  // the texts as asked, everything else, the canvas above all, now.
+  void Mirror(Texts texts = Texts::All);
 
   // Tells assistive tools that a button is in the state its colour shows (checked), or
   // not; while the button does not show, that waits until it shows. Called first before
@@ -157,6 +163,8 @@ class FormView : public QWidget {
   // take it (a handler runs).
   template <class F>
   bool Deliver(forms::Control& control, F&& event, bool focusOnly = false);
+  // Holds back the texts changed so far, before an input changes more (Texts::New).
+  void HoldTextsChangedSoFar();
   // A click on a button, check box or option button.
   void DeliverClick(forms::Control& control);
   void OnFocusIn(forms::Control& control);

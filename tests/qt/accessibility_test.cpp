@@ -1016,9 +1016,10 @@ TEST_F(AccessibleWindow, ANoticeGivenAsTheFocusMovesIsSaidAfterTheFocusIsTold) {
 }
 
 // A load tells assistive tools what it changes in view, once: a mouse press that gives
-// a scenario button the focus brings no read-out of the run that goes on (the load
-// rewrites them all at once), and the controls of a frame the load hides tell nothing
-// of what the load changed in them (a screen reader drops what comes past a flood).
+// a scenario button the focus brings no read-out of the run that goes on, nor does the
+// load (the new run rewrites them within the second), and the controls of a frame the
+// load hides tell nothing of what the load changed in them (a screen reader drops what
+// comes past a flood).
 TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   program.SetToolListening([] { return true; });
   view.activateWindow();  // a press gives the focus
@@ -1043,11 +1044,21 @@ TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   QTest::mousePress(five, Qt::LeftButton);
   ASSERT_EQ(kvora.Focused(), &kvora.CDp(5));
   EXPECT_EQ(steps->text().toStdString(), stepsShown) << "the focus brings no read-out";
+  program.sim.Tick(kvora.Ti, 16);  // the old run's last steps, since the last frame
+  const std::string description = kvora.LaChirp(0).Caption();
+  QSignalSpy stepsRewritten(steps, &QLineEdit::textChanged);  // Qt tells tools of each
   QTest::mouseRelease(five, Qt::LeftButton);
   ASSERT_EQ(program.sim.state.ScenarioNum, 5);
-  EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text()) << "the load shows them";
+  ASSERT_NE(kvora.LaChirp(0).Caption(), description);
+  // What the load changes shows at once; the old run's read-outs, which the new run
+  // rewrites within the second, wait for it.
+  EXPECT_EQ(static_cast<QLabel*>(view.WidgetOf(kvora.LaChirp(0)))->text().toStdString(), kvora.LaChirp(0).Caption());
+  EXPECT_EQ(steps->text().toStdString(), stepsShown) << "the load brings no read-out of the old run";
+  EXPECT_EQ(stepsRewritten.count(), 0);
   ASSERT_FALSE(gravityDelay.isVisible());
   EXPECT_EQ(Told(before, inFrame(WhatToolsRead(view))), "");
+  RunFrames(60);  // a second: the texts come
+  EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text()) << "the new run's read-outs show";
 }
 
 }  // namespace

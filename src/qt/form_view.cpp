@@ -452,8 +452,13 @@ void FormView::ApplyReadable(Control& control, Shown& shown) {
   // Assistive tools give a widget's tooltip as its description.
   const QString tip = ToQString(control.ToolTipText());
   if (w->toolTip() != tip) w->setToolTip(tip);
-  // A name that tells the control's state follows it.
-  if (std::exchange(shown.renamed, false) || shown.nameState != nullptr) ShowName(shown);
+  // A name that tells the control's state follows it. The run rewrites those states at
+  // its steps, as it does its read-outs: while texts are held, such a name waits with them.
+  if (shown.nameState != nullptr && stateNamesHeld_) {
+    heldTexts_.push_back(&control);
+  } else if (std::exchange(shown.renamed, false) || shown.nameState != nullptr) {
+    ShowName(shown);
+  }
   switch (control.kind()) {
     case Kind::Label:
     case Kind::TextBox: ApplyText(control, shown); break;
@@ -583,6 +588,7 @@ void FormView::ShowWaiting(Control& control) {
 
 void FormView::Mirror(Texts texts) {
   syncing_ = true;
+  stateNamesHeld_ = texts != Texts::All;
   form_.TakeChanged(changed_);
   if (texts == Texts::Hold) {
     const auto held = std::stable_partition(changed_.begin(), changed_.end(),
@@ -604,6 +610,7 @@ void FormView::Mirror(Texts texts) {
     ApplyWindow();
   }
   MirrorFocus();
+  stateNamesHeld_ = false;
   syncing_ = false;
 }
 

@@ -63,7 +63,8 @@ class FormView : public QWidget {
   void SayWaiting();
 
   // Which of the labels and text boxes that changed a Mirror shows; the rest are left as
-  // they show until a Mirror shows them.
+  // they show until a Mirror shows them. Names that tell a state (designs::NameSource)
+  // come with every text only.
   enum class Texts {
     All,   // every one, those held back before too
     Hold,  // none
@@ -186,6 +187,7 @@ class FormView : public QWidget {
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click
   bool syncing_ = false;                   // writing the model's state into widgets
+  bool stateNamesHeld_ = false;            // names that tell a state wait with the texts
   bool building_ = false;                  // placing every control for the first time
   QRegion relaidOut_;  // where widgets moved, were resized, shown or hidden since the last HideCovered
   bool adoptPending_ = false;

@@ -35,6 +35,7 @@
 #include "forms/dispatcher.h"
 #include "on_screen.h"
 #include "qt/announcer.h"
+#include "qt/control_widgets.h"
 #include "qt/conversions.h"
 #include "qt/program.h"
 #include "qt/qt_host.h"
@@ -1040,6 +1041,12 @@ TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   const auto before = inFrame(WhatToolsRead(view));
   ASSERT_FALSE(before.empty());
 
+  // The Special Relativity indicator tells its colour in words, which the steps rewrite.
+  auto* indicator = static_cast<qtview::ColouredButton*>(view.WidgetOf(kvora.CDsr));
+  ASSERT_TRUE(indicator->isVisible());
+  auto indicatorSays = [&] { return Said(*indicator, QAccessible::Name); };
+  const std::string indicatorSaid = indicatorSays();
+
   QWidget* five = view.WidgetOf(kvora.CDp(5));
   QTest::mousePress(five, Qt::LeftButton);
   ASSERT_EQ(kvora.Focused(), &kvora.CDp(5));
@@ -1057,8 +1064,21 @@ TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   EXPECT_EQ(stepsRewritten.count(), 0);
   ASSERT_FALSE(gravityDelay.isVisible());
   EXPECT_EQ(Told(before, inFrame(WhatToolsRead(view))), "");
-  RunFrames(60);  // a second: the texts come
+  // Its colour shows at once, its words with the texts: a tool is not told of each
+  // colour the first steps of the new run set and set back.
+  std::set<forms::Color> colours;
+  for (int frame = 0; frame < 59; ++frame) {
+    RunFrames(1);
+    colours.insert(kvora.CDsr.BackColor());
+    EXPECT_EQ(indicator->Face(), qtview::ToQColor(kvora.CDsr.BackColor()));
+    EXPECT_EQ(indicatorSays(), indicatorSaid);
+  }
+  ASSERT_GT(colours.size(), 1U);
+  RunFrames(1);  // a second: the texts come
   EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text()) << "the new run's read-outs show";
+  const auto source = std::find_if(designs::KvoraNameSources().begin(), designs::KvoraNameSources().end(),
+                                    [](const designs::NameSource& row) { return std::string(row.control) == "CDsr"; });
+  EXPECT_EQ(indicatorSays(), "Special Relativity indicator: " + source->state(kvora.CDsr));
 }
 
 }  // namespace

@@ -1054,6 +1054,9 @@ TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   program.sim.Tick(kvora.Ti, 16);  // the old run's last steps, since the last frame
   const std::string description = kvora.LaChirp(0).Caption();
   QSignalSpy stepsRewritten(steps, &QLineEdit::textChanged);  // Qt tells tools of each
+  qtview::Announcer& announcer = *view.GetAnnouncer();
+  NotificationShows shows(announcer);
+  const std::string announcerNamed = announcer.accessibleName().toStdString();
   QTest::mouseRelease(five, Qt::LeftButton);
   ASSERT_EQ(program.sim.state.ScenarioNum, 5);
   ASSERT_NE(kvora.LaChirp(0).Caption(), description);
@@ -1062,6 +1065,12 @@ TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   EXPECT_EQ(static_cast<QLabel*>(view.WidgetOf(kvora.LaChirp(0)))->text().toStdString(), kvora.LaChirp(0).Caption());
   EXPECT_EQ(steps->text().toStdString(), stepsShown) << "the load brings no read-out of the old run";
   EXPECT_EQ(stepsRewritten.count(), 0);
+  // The description is said by the notification showing, as which a tool reads its
+  // name; a change of the widget's own name, which Qt tells of, would say it twice.
+  view.SayWaiting();
+  const std::string said = shows.Take();
+  EXPECT_EQ(said.rfind(qtview::CaptionToQString(kvora.LaChirp(0).Caption()).simplified().toStdString(), 0), 0U) << said;
+  EXPECT_EQ(announcer.accessibleName().toStdString(), announcerNamed);
   ASSERT_FALSE(gravityDelay.isVisible());
   EXPECT_EQ(Told(before, inFrame(WhatToolsRead(view))), "");
   // Its colour shows at once, its words with the texts: a tool is not told of each

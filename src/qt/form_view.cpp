@@ -703,7 +703,8 @@ bool FormView::Deliver(Control& control, F&& event, bool focusOnly) {
 }
 
 void FormView::HoldTextsChangedSoFar() {
-  // The rest waits for the next Mirror, as it would have without the input.
+  // Every other control is marked changed again: the next Mirror shows it, as it would
+  // have without the input.
   form_.TakeChanged(changed_);
   for (Control* control : changed_) {
     if (HasText(control->kind())) {

@@ -128,6 +128,11 @@ void AccessibleView::FollowName(const Control& control) {
   if (std::exchange(it->second.renamed, false) || it->second.nameState != nullptr) ShowName(control);
 }
 
+bool AccessibleView::NamesAState(const Control& control) const {
+  auto it = named_.find(&control);
+  return it != named_.end() && it->second.nameState != nullptr;
+}
+
 void AccessibleView::SayIfSpoken(Control& label) {
   if (spoken_.contains(&label)) Say(label);
 }

@@ -39,6 +39,8 @@ class AccessibleView {
   // What tools read of the control is brought up to the model: a name that changed
   // meanwhile, or one that tells the control's state, follows.
   void FollowName(const forms::Control& control);
+  // Whether the control's name tells a state it shows (the run rewrites such names).
+  bool NamesAState(const forms::Control& control) const;
 
   // A label's text changed, or the label came into view: a spoken one is said.
   void TextChanged(forms::Control& label) { SayIfSpoken(label); }

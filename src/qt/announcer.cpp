@@ -11,15 +11,25 @@ namespace {
 // not come upon it.
 constexpr int kShownMs = 2000;
 
-QAccessibleInterface* AnnouncerAccessible(const QString&, QObject* object) {
+// A notification named by the message said last.
+class AnnouncerAccessible : public QAccessibleWidget {
+ public:
+  explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Name) return static_cast<Announcer*>(widget())->Said();
+    return QAccessibleWidget::text(type);
+  }
+};
+
+QAccessibleInterface* AnnouncerAccessibleFor(const QString&, QObject* object) {
   auto* announcer = dynamic_cast<Announcer*>(object);
-  return announcer != nullptr ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
+  return announcer != nullptr ? new AnnouncerAccessible(announcer) : nullptr;
 }
 
 }  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent), takeBack_(this) {
-  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(AnnouncerAccessible), true);
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(AnnouncerAccessibleFor), true);
   setGeometry(0, 0, 0, 0);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
@@ -29,8 +39,8 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent), takeBack_(this) {
 }
 
 void Announcer::Say(const QString& message) {
-  setAccessibleName(message);
-  // Tools hear a notification that shows.
+  said_ = message;
+  // Tools hear a notification that shows, and read its message then.
   hide();
   show();
   takeBack_.start();

@@ -4,6 +4,8 @@
 // announcement event and its bridge to the desktop (AT-SPI) drops alerts, but a screen
 // reader speaks a notification that shows. The announcer is such a notification: a
 // widget of no size, so nothing on screen, that shows anew with each message as its name.
+// A tool reads that name as the notification shows; it is not set as the widget's
+// accessible name, whose every change Qt tells tools of besides.
 // A little after, the notification no longer shows, so that a later review of the
 // window does not come upon an old message as if it were new.
 #include <QString>
@@ -18,11 +20,12 @@ class Announcer : public QWidget {
 
   void Say(const QString& message);
   // The message said last.
-  QString Said() const { return accessibleName(); }
+  QString Said() const { return said_; }
 
  private:
   void TakeBack();
 
+  QString said_;
   QTimer takeBack_;
 };
 

@@ -345,8 +345,13 @@ void FormView::ApplyReadable(Control& control, Shown& shown) {
   // Assistive tools give a widget's tooltip as its description.
   const QString tip = ToQString(control.ToolTipText());
   if (w->toolTip() != tip) w->setToolTip(tip);
-  // A name that tells the control's state follows it.
-  tools_.FollowName(control);
+  // A name that tells the control's state follows it. The run rewrites those states at
+  // its steps, as it does its read-outs: while texts are held, such a name waits with them.
+  if (stateNamesHeld_ && tools_.NamesAState(control)) {
+    heldTexts_.push_back(&control);
+  } else {
+    tools_.FollowName(control);
+  }
   switch (control.kind()) {
     case Kind::Label:
     case Kind::TextBox: ApplyText(control, shown); break;
@@ -474,15 +479,16 @@ void FormView::ShowWaiting(Control& control) {
   tools_.CameIntoView(control);
 }
 
-void FormView::Mirror(bool holdTexts) {
+void FormView::Mirror(Texts texts) {
   syncing_ = true;
+  stateNamesHeld_ = texts != Texts::All;
   form_.TakeChanged(changed_);
-  if (holdTexts) {
+  if (texts == Texts::Hold) {
     const auto held = std::stable_partition(changed_.begin(), changed_.end(),
                                             [](const Control* control) { return !HasText(control->kind()); });
     heldTexts_.insert(heldTexts_.end(), held, changed_.end());
     changed_.erase(held, changed_.end());
-  } else {
+  } else if (texts == Texts::All) {
     changed_.insert(changed_.end(), heldTexts_.begin(), heldTexts_.end());
     heldTexts_.clear();
   }
@@ -497,6 +503,7 @@ void FormView::Mirror(bool holdTexts) {
     ApplyWindow();
   }
   MirrorFocus();
+  stateNamesHeld_ = false;
   syncing_ = false;
 }
 
@@ -565,6 +572,7 @@ bool FormView::Deliver(Control& control, F&& event, bool focusOnly) {
     syncing_ = false;
     return false;
   }
+  HoldTextsChangedSoFar();
   event();
   const std::function<void()>& after = focusOnly && afterFocus_ ? afterFocus_ : afterInput_;
   if (after) {
@@ -573,6 +581,19 @@ bool FormView::Deliver(Control& control, F&& event, bool focusOnly) {
     Mirror();
   }
   return true;
+}
+
+void FormView::HoldTextsChangedSoFar() {
+  // Every other control is marked changed again: the next Mirror shows it, as it would
+  // have without the input.
+  form_.TakeChanged(changed_);
+  for (Control* control : changed_) {
+    if (HasText(control->kind())) {
+      heldTexts_.push_back(control);
+    } else {
+      form_.MarkChanged(*control);
+    }
+  }
 }
 
 void FormView::DeliverClick(Control& control) {

@@ -57,10 +57,17 @@ class FormView : public QWidget {
   // Whether tools are told of the widget now: it shows, in a window the model shows.
   bool ShowsToTools(const QWidget& widget) const;
 
-  // Brings the widgets, the canvas, the window's visibility and the focus up to the model.
-  // With holdTexts, labels and text boxes that changed are left as they show until the
-  // next Mirror without it; everything else, the canvas above all, comes now.
-  void Mirror(bool holdTexts = false);
+  // Which of the labels and text boxes that changed a Mirror shows; the rest are left as
+  // they show until a Mirror shows them. Names that tell a state (designs::NameSource)
+  // come with every text only.
+  enum class Texts {
+    All,   // every one, those held back before too
+    Hold,  // none
+    New,   // those changed since the last Mirror or since the input began (Deliver)
+  };
+  // Brings the widgets, the canvas, the window's visibility and the focus up to the model:
+  // the texts as asked, everything else, the canvas above all, now.
+  void Mirror(Texts texts = Texts::All);
 
   // Runs after every user event the view delivers; by default the view mirrors itself.
   void SetAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
@@ -128,6 +135,8 @@ class FormView : public QWidget {
   // take it (a handler runs).
   template <class F>
   bool Deliver(forms::Control& control, F&& event, bool focusOnly = false);
+  // Holds back the texts changed so far, before an input changes more (Texts::New).
+  void HoldTextsChangedSoFar();
   // A click on a button, check box or option button.
   void DeliverClick(forms::Control& control);
   void OnFocusIn(forms::Control& control);
@@ -146,6 +155,7 @@ class FormView : public QWidget {
   std::function<void()> onCloseRequest_;
   forms::Control* skipRelease_ = nullptr;  // the release that ends a double-click is no click
   bool syncing_ = false;                   // writing the model's state into widgets
+  bool stateNamesHeld_ = false;            // names that tell a state wait with the texts
   bool building_ = false;                  // placing every control for the first time
   QRegion relaidOut_;  // where widgets moved, were resized, shown or hidden since the last HideCovered
   bool adoptPending_ = false;

@@ -57,7 +57,7 @@ Program::Program(forms::Host& host, SteadyClock clock)
   timers_->SetAfterWake([this] { FrameIfNearlyDue(); });
 
   for (FormView* view : {kvoraView_.get(), tuvoView_.get()}) {
-    view->SetAfterInput([this] { AfterInput(); });
+    view->SetAfterInput([this] { AfterWindowInput(); });
     view->SetAfterFocus([this] { AfterFocus(); });
     // Closing either window through the window system ends the program, as its own
     // buttons do; a hidden main window left running would have no way out.
@@ -92,13 +92,18 @@ void Program::End() {
 
 void Program::AfterInput() {
   if (ended_) return;
-  ShowModel(false);
+  ShowModel(FormView::Texts::All);
+}
+
+void Program::AfterWindowInput() {
+  if (ended_) return;
+  ShowModel(sim.kvora.Ti.Enabled() ? FormView::Texts::New : FormView::Texts::All);
 }
 
 void Program::AfterFocus() {
   if (ended_) return;
   // While the run goes on; once it stops every text shows at once, as after any event.
-  ShowModel(sim.kvora.Ti.Enabled());
+  ShowModel(sim.kvora.Ti.Enabled() ? FormView::Texts::Hold : FormView::Texts::All);
 }
 
 void Program::Frame() {
@@ -121,15 +126,15 @@ void Program::Frame() {
   } else {
     textsHeld_ = !textsHeld_;
   }
-  ShowModel(textsHeld_);
+  ShowModel(textsHeld_ ? FormView::Texts::Hold : FormView::Texts::All);
 }
 
-void Program::ShowModel(bool holdTexts) {
-  if (!holdTexts) lastTextsNs_ = clock_();
+void Program::ShowModel(FormView::Texts texts) {
+  if (texts != FormView::Texts::Hold) lastTextsNs_ = clock_();
   timers_->Sync();
   // The exit window first, so that when it replaces the main window one is always shown.
-  tuvoView_->Mirror(holdTexts);
-  kvoraView_->Mirror(holdTexts);
+  tuvoView_->Mirror(texts);
+  kvoraView_->Mirror(texts);
   ShowChoices();
 }
 

@@ -41,6 +41,10 @@ class Program {
 
   // After a user event: timers follow the model and the windows show its state at once.
   void AfterInput();
+  // After a user event a window delivered: the same, but while the run goes on the texts
+  // the run rewrote before the event come with the next frame that shows texts, which
+  // the run's next read-outs replace: a tool hears what the event changed, no more.
+  void AfterWindowInput();
   // After the user moved the focus: as after any event, but the texts a run rewrites
   // come with the next frame that shows them (a click brings them at once).
   void AfterFocus();
@@ -56,7 +60,7 @@ class Program {
   void SetToolListening(std::function<bool()> listening) { toolListening_ = std::move(listening); }
 
  private:
-  void ShowModel(bool holdTexts);
+  void ShowModel(FormView::Texts texts);
   // The states the main window shows by colour alone, to assistive tools: the loaded
   // scenario's button is the chosen one, and "Pause" is pressed while the run is paused.
   void ShowChoices();

@@ -35,6 +35,7 @@
 #include "forms/dispatcher.h"
 #include "on_screen.h"
 #include "qt/announcer.h"
+#include "qt/control_widgets.h"
 #include "qt/conversions.h"
 #include "qt/program.h"
 #include "qt/qt_host.h"
@@ -1019,9 +1020,10 @@ TEST_F(AccessibleWindow, ANoticeGivenAsTheFocusMovesIsSaidAfterTheFocusIsTold) {
 }
 
 // A load tells assistive tools what it changes in view, once: a mouse press that gives
-// a scenario button the focus brings no read-out of the run that goes on (the load
-// rewrites them all at once), and the controls of a frame the load hides tell nothing
-// of what the load changed in them (a screen reader drops what comes past a flood).
+// a scenario button the focus brings no read-out of the run that goes on, nor does the
+// load (the new run rewrites them within the second), and the controls of a frame the
+// load hides tell nothing of what the load changed in them (a screen reader drops what
+// comes past a flood).
 TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   program.SetToolListening([] { return true; });
   view.activateWindow();  // a press gives the focus
@@ -1042,15 +1044,53 @@ TEST_F(WindowOnAHandClock, ALoadTellsOnlyWhatItChangesInView) {
   const auto before = inFrame(WhatToolsRead(view));
   ASSERT_FALSE(before.empty());
 
+  // The Special Relativity indicator tells its colour in words, which the steps rewrite.
+  auto* indicator = static_cast<qtview::ColouredButton*>(view.WidgetOf(kvora.CDsr));
+  ASSERT_TRUE(indicator->isVisible());
+  auto indicatorSays = [&] { return Said(*indicator, QAccessible::Name); };
+  const std::string indicatorSaid = indicatorSays();
+
   QWidget* five = view.WidgetOf(kvora.CDp(5));
   QTest::mousePress(five, Qt::LeftButton);
   ASSERT_EQ(kvora.Focused(), &kvora.CDp(5));
   EXPECT_EQ(steps->text().toStdString(), stepsShown) << "the focus brings no read-out";
+  program.sim.Tick(kvora.Ti, 16);  // the old run's last steps, since the last frame
+  const std::string description = kvora.LaChirp(0).Caption();
+  QSignalSpy stepsRewritten(steps, &QLineEdit::textChanged);  // Qt tells tools of each
+  qtview::Announcer& announcer = *view.Tools().GetAnnouncer();
+  NotificationShows shows(announcer);
+  const std::string announcerNamed = announcer.accessibleName().toStdString();
   QTest::mouseRelease(five, Qt::LeftButton);
   ASSERT_EQ(program.sim.state.ScenarioNum, 5);
-  EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text()) << "the load shows them";
+  ASSERT_NE(kvora.LaChirp(0).Caption(), description);
+  // What the load changes shows at once; the old run's read-outs, which the new run
+  // rewrites within the second, wait for it.
+  EXPECT_EQ(static_cast<QLabel*>(view.WidgetOf(kvora.LaChirp(0)))->text().toStdString(), kvora.LaChirp(0).Caption());
+  EXPECT_EQ(steps->text().toStdString(), stepsShown) << "the load brings no read-out of the old run";
+  EXPECT_EQ(stepsRewritten.count(), 0);
+  // The description is said by the notification showing, as which a tool reads its
+  // name; a change of the widget's own name, which Qt tells of, would say it twice.
+  view.Tools().SayWaiting();
+  const std::string said = shows.Take();
+  EXPECT_EQ(said.rfind(qtview::CaptionToQString(kvora.LaChirp(0).Caption()).simplified().toStdString(), 0), 0U) << said;
+  EXPECT_EQ(announcer.accessibleName().toStdString(), announcerNamed);
   ASSERT_FALSE(gravityDelay.isVisible());
   EXPECT_EQ(Told(before, inFrame(WhatToolsRead(view))), "");
+  // Its colour shows at once, its words with the texts: a tool is not told of each
+  // colour the first steps of the new run set and set back.
+  std::set<forms::Color> colours;
+  for (int frame = 0; frame < 59; ++frame) {
+    RunFrames(1);
+    colours.insert(kvora.CDsr.BackColor());
+    EXPECT_EQ(indicator->Face(), qtview::ToQColor(kvora.CDsr.BackColor()));
+    EXPECT_EQ(indicatorSays(), indicatorSaid);
+  }
+  ASSERT_GT(colours.size(), 1U);
+  RunFrames(1);  // a second: the texts come
+  EXPECT_EQ(steps->text().toStdString(), kvora.TXiterations.Text()) << "the new run's read-outs show";
+  const auto source = std::find_if(designs::KvoraNameSources().begin(), designs::KvoraNameSources().end(),
+                                    [](const designs::NameSource& row) { return std::string(row.control) == "CDsr"; });
+  EXPECT_EQ(indicatorSays(), "Special Relativity indicator: " + source->state(kvora.CDsr));
 }
 
 }  // namespace

@@ -20,13 +20,6 @@
 #include "scenarios/scenario_table.h"
 #include "sim/printers.h"
 
-namespace forms {
-// Fonts in failures as the design writes them.
-void PrintTo(const Font& font, std::ostream* out) {
-  *out << "\"" << font.face << "\" " << font.points << (font.bold ? " bold" : "");
-}
-}  // namespace forms
-
 namespace {
 
 using forms::Control;

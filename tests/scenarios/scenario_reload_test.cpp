@@ -192,7 +192,9 @@ TEST_F(Reload, ResetPutsTheRunStateBack) {
   Load(2);
   const auto& m = sim.state;
   for (const testing_support::RunField& field : testing_support::kRunFields) {
-    if (field.afterLoad) EXPECT_EQ(field.read(m), *field.afterLoad) << field.name;
+    if (field.afterLoad) {
+      EXPECT_EQ(field.read(m), *field.afterLoad) << field.name;
+    }
   }
   for (int row : {0, 1, 2999, 30000}) {
     EXPECT_EQ(m.HistX(row, 1), 0) << row;

@@ -1,7 +1,6 @@
 // The two window designs: which controls exist under which names and indices, where
 // they lie, what the user sees at start, and the design values that other code reads
 // back at run time (the palette, the default ticks and selections, the timers).
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,19 +19,10 @@
 #include "scenarios/scenario_table.h"
 #include "sim/printers.h"
 
-namespace forms {
-// Fonts in failures as the design writes them.
-void PrintTo(const Font& font, std::ostream* out) {
-  *out << "\"" << font.face << "\" " << font.points << (font.bold ? " bold" : "");
-}
-}  // namespace forms
-
 namespace {
 
 using forms::Control;
 using forms::Kind;
-using ::testing::StrEq;
-using ::testing::ThrowsMessage;
 using testing_support::Hex;
 
 constexpr double kClientWidth = 15360;
@@ -155,6 +145,17 @@ TEST_F(KvoraDesign, ControlArraysKeepTheDesignsIndices) {
   EXPECT_EQ(&kvora.LaLim(0), &kvora.Placeholder());
 }
 
+// What building the window says when it refuses a name, or nothing when it builds.
+template <typename Window>
+std::string RefusalOf(forms::Dispatcher& events) {
+  try {
+    Window window(events);
+  } catch (const forms::UnknownControl& refusal) {
+    return refusal.what();
+  }
+  return "";
+}
+
 // A member bound to a name the design does not have stops the window as it is built, with
 // the window and the name: every test builds the windows, so a misspelt member fails them all.
 TEST(KvoraBinding, ANameTheDesignDoesNotHaveStopsTheWindow) {
@@ -167,11 +168,9 @@ TEST(KvoraBinding, ANameTheDesignDoesNotHaveStopsTheWindow) {
     forms::ControlArray& TXlaps = Arr("TXlaps");
   };
   forms::Dispatcher events;
-  EXPECT_THAT([&] { Misspelt form(events); },
-              ThrowsMessage<forms::UnknownControl>(StrEq("Kvora has no control named \"TXlpas\"")));
-  EXPECT_THAT([&] { SingleAsArray form(events); },
-              ThrowsMessage<forms::UnknownControl>(
-                  StrEq("Kvora has no control array named \"TXlaps\" (it is a single control)")));
+  EXPECT_EQ(RefusalOf<Misspelt>(events), "Kvora has no control named \"TXlpas\"");
+  EXPECT_EQ(RefusalOf<SingleAsArray>(events), "Kvora has no control array named \"TXlaps\" (it is a single control)");
+  EXPECT_EQ(RefusalOf<designs::KvoraForm>(events), "") << "the design's own names build";
 }
 
 TEST_F(KvoraDesign, PaletteColoursAreReadBackFromTheirControls) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/form.h"
+#include "sim/printers.h"
 
 namespace {
 

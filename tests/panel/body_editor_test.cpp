@@ -25,6 +25,12 @@ class BodyEditor : public PanelTest {
   struct Snapshot {
     double posX, posY, velX, velY, mass, screenX, screenY;
     bool operator==(const Snapshot&) const = default;
+    friend void PrintTo(const Snapshot& s, std::ostream* out) {
+      using testing_support::Figure;
+      *out << "at (" << Figure(s.posX) << ", " << Figure(s.posY) << ") moving (" << Figure(s.velX) << ", "
+           << Figure(s.velY) << ") mass " << Figure(s.mass) << " on screen (" << Figure(s.screenX) << ", "
+           << Figure(s.screenY) << ")";
+    }
   };
   Snapshot Of(int b) const {
     return {m.PosX[b], m.PosY[b], m.VelX[b], m.VelY[b], m.Mass[b], m.ScreenX[b], m.ScreenY[b]};
@@ -66,6 +72,10 @@ struct CorrectionCase {
   const char* typed;
   const char* corrected;
 };
+
+void PrintTo(const CorrectionCase& c, std::ostream* out) {
+  *out << "TXTp(" << c.box << ") typed " << ::testing::PrintToString(c.typed);
+}
 
 class PositionCorrection : public BodyEditor, public ::testing::WithParamInterface<CorrectionCase> {};
 

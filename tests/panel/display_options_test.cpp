@@ -46,6 +46,8 @@ struct CaptionCase {
   const char* untickedTip;
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.box; }
+
 class EndConditionCaptions : public PanelTest, public ::testing::WithParamInterface<CaptionCase> {};
 
 TEST_P(EndConditionCaptions, FollowTheTick) {
@@ -108,6 +110,8 @@ struct SpinCase {
   float scenario;
   const char* message;
 };
+
+void PrintTo(const SpinCase& c, std::ostream* out) { *out << "scenario " << c.scenario; }
 
 class SpinData : public PanelTest, public ::testing::WithParamInterface<SpinCase> {};
 

@@ -116,6 +116,10 @@ struct HiddenBoxCase {
   const char* shown;
 };
 
+void PrintTo(const HiddenBoxCase& c, std::ostream* out) {
+  *out << c.box << " typed " << ::testing::PrintToString(c.typed);
+}
+
 class HiddenBoxLeft : public PanelTest, public ::testing::WithParamInterface<HiddenBoxCase> {};
 
 TEST_P(HiddenBoxLeft, KeepsItsRange) {
@@ -141,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(Boxes, HiddenBoxLeft,
                          [](const ::testing::TestParamInfo<HiddenBoxCase>& info) {
                            return std::string(info.param.box) + "_" + testing_support::ParamName(info.param.typed);
                          });
+
+// What a failing case names after "where GetParam() =": the box and the text typed.
+TEST(FailureMessages, AHiddenBoxCaseNamesItsBoxAndText) {
+  EXPECT_EQ(::testing::PrintToString(HiddenBoxCase{"Text1", "1E9", "32767"}), "Text1 typed \"1E9\"");
+  EXPECT_EQ(::testing::PrintToString(HiddenBoxCase{"TXran", "", "0"}), "TXran typed \"\"");
+}
 
 TEST_F(Parameters, HiddenHandlersCopyIntoTheRunSettings) {
   TypeAndLeave(f.Text5, "1E9", f.TXswitch);

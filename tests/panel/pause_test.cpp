@@ -150,6 +150,8 @@ struct BlinkCase {
   const char* caption;
 };
 
+void PrintTo(const BlinkCase& c, std::ostream* out) { *out << "type " << c.type << ", " << Hex(c.bright); }
+
 class MarkerBlink : public PauseResume, public ::testing::WithParamInterface<BlinkCase> {};
 
 TEST_P(MarkerBlink, AlternatesDarkAndTheTypeColour) {

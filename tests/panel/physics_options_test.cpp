@@ -98,6 +98,8 @@ struct SpeedCase {
   int generalRelativity;
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << "typed " << ::testing::PrintToString(c.typed); }
+
 class SpeedOfGravityBox : public PanelTest, public ::testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(SpeedOfGravityBox, IsNormalisedWhenLeft) {

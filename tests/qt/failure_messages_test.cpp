@@ -6,12 +6,16 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QLineEdit>
+#include <QObject>
 #include <QPoint>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "qt/command_line.h"
 #include "qt_printers.h"
@@ -40,6 +44,29 @@ TEST(FailureMessages, NameQtsValues) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
   EXPECT_EQ(PrintToString(QFont("Liberation Mono", 9)).rfind("Liberation Mono,9,", 0), 0u);
+}
+
+// Which widget has the focus, or which was told, compared as pointers.
+TEST(FailureMessages, NameWidgetsNotTheirAddresses) {
+  QWidget window;
+  auto* rate = new QLineEdit(&window);
+  rate->setGeometry(420, 0, 25, 33);
+  rate->setAccessibleName("PC Rate");
+  auto* pause = new QPushButton(&window);
+  pause->setGeometry(8, 544, 80, 20);
+  const QWidget* focused = rate;
+  QObject plain;
+  const struct {
+    std::string printed, expected;
+  } cases[] = {
+      {PrintToString(rate), "QLineEdit \"PC Rate\" at (420, 0) 25 x 33"},
+      {PrintToString(focused), "QLineEdit \"PC Rate\" at (420, 0) 25 x 33"},
+      {PrintToString(pause), "QPushButton at (8, 544) 80 x 20"},
+      {PrintToString(&plain), "QObject"},
+      {PrintToString(static_cast<QWidget*>(nullptr)), "no object"},
+      {PrintToString(std::vector<QObject*>{rate, &plain}), "{ QLineEdit \"PC Rate\" at (420, 0) 25 x 33, QObject }"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ TEST(Fonts, ATextBoxDrawsEachDigitOfTheSmallSerifFaceAlikeWhereverItStands) {
     const QImage cell = image.copy(QRect(static_cast<int>(std::floor(left)), 0, static_cast<int>(std::ceil(width)),
                                          image.height()));
     const auto [first, isFirst] = drawn.emplace(number.at(i), cell);
-    if (!isFirst) EXPECT_TRUE(cell == first->second) << "digit " << number.at(i).toLatin1() << " at " << i;
+    if (!isFirst) {
+      EXPECT_TRUE(cell == first->second) << "digit " << number.at(i).toLatin1() << " at " << i;
+    }
   }
   for (auto a = drawn.begin(); a != drawn.end(); ++a) {
     for (auto b = std::next(a); b != drawn.end(); ++b)

@@ -2,8 +2,8 @@
 // How a failing window test prints Qt's values, which GoogleTest would otherwise print as
 // their bytes (or a text as a list of its characters' bytes): texts as quoted text,
 // colours as #RRGGBB (#AARRGGBB when not opaque), places and sizes in figures, a font
-// as Qt describes it, a picture by its size and format; and the program's answer to its
-// command line by name. A window test file that compares these values includes this
+// as Qt describes it, a picture by its size and format, a widget by its class, spoken
+// name and place; and the program's answer to its command line by name. A window test file that compares these values includes this
 // header, so that every file of the program prints them alike.
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QWidget>
+#include <concepts>
 #include <ostream>
 
 #include "qt/command_line.h"
@@ -48,6 +50,25 @@ inline void PrintTo(const QFont& font, std::ostream* out) { *out << font.toStrin
 inline void PrintTo(const QImage& image, std::ostream* out) {
   *out << "picture " << image.width() << " x " << image.height() << " "
        << QMetaEnum::fromType<QImage::Format>().valueToKey(image.format());
+}
+
+// A widget, or another object, compared as a pointer (which has the focus, which was
+// told): the program names no widgets, so its class, the name a screen reader says and
+// where it lies tell it where an address would not. A template, so that it is chosen
+// for every class derived from QObject over GoogleTest's own printer of pointers.
+template <typename Object>
+  requires std::derived_from<Object, QObject>
+void PrintTo(Object* object, std::ostream* out) {
+  if (object == nullptr) {
+    *out << "no object";
+    return;
+  }
+  *out << object->metaObject()->className();
+  if (const auto* widget = qobject_cast<const QWidget*>(object)) {
+    if (!widget->accessibleName().isEmpty()) *out << " " << ::testing::PrintToString(widget->accessibleName());
+    *out << " at ";
+    PrintTo(widget->geometry(), out);
+  }
 }
 
 namespace qtview {

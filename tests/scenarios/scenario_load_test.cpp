@@ -10,6 +10,7 @@
 #include "forms/numbers.h"
 #include "scenarios/scenario_table.h"
 #include "sim/fake_host.h"
+#include "sim/printers.h"
 #include "sim/simulator.h"
 
 namespace {

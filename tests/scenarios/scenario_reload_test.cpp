@@ -34,6 +34,15 @@ struct StartState {
   bool operator==(const StartState&) const = default;
 };
 
+// The values a load sets that tell two starts apart at a glance; the description and
+// the rest stay out so that a message keeps short.
+void PrintTo(const StartState& s, std::ostream* out) {
+  using testing_support::Figure;
+  *out << "x " << Figure(s.posX1) << ", " << Figure(s.posX2) << "; vy " << Figure(s.velY1) << ", " << Figure(s.velY2)
+       << "; km per twip " << Figure(s.kmPerTwip) << "; time scale " << Figure(s.timeScale) << "; history "
+       << Figure(s.histIndex);
+}
+
 StartState Capture(const sim::Simulator& s) {
   const auto& m = s.state;
   return {m.PosX[1],    m.PosX[2],    m.VelY[1],   m.VelY[2],   m.KmPerTwip, m.OriginX,   m.OriginY,
@@ -183,7 +192,9 @@ TEST_F(Reload, ResetPutsTheRunStateBack) {
   Load(2);
   const auto& m = sim.state;
   for (const testing_support::RunField& field : testing_support::kRunFields) {
-    if (field.afterLoad) EXPECT_EQ(field.read(m), *field.afterLoad) << field.name;
+    if (field.afterLoad) {
+      EXPECT_EQ(field.read(m), *field.afterLoad) << field.name;
+    }
   }
   for (int row : {0, 1, 2999, 30000}) {
     EXPECT_EQ(m.HistX(row, 1), 0) << row;

@@ -40,6 +40,8 @@ struct ClockCase {
   double orbits;  // run until this many have completed
 };
 
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.what << " in scenario " << c.scenario; }
+
 class ClockResetRun : public ::testing::TestWithParam<ClockCase> {
  protected:
   ClockResetRun() {

@@ -1,10 +1,14 @@
 // What a failing test tells its reader: the program's enums by name, colours as #RRGGBB,
-// and of two long texts only where they part, never the texts whole.
+// controls by their names, and of two long texts only where they part, never the texts
+// whole.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "forms/dispatcher.h"
+#include "forms/form.h"
+#include "scenarios/scenario_table.h"
 #include "sim/printers.h"
 #include "sim/long_values.h"
 
@@ -12,6 +16,7 @@ namespace {
 
 using testing::PrintToString;
 using testing_support::Brief;
+using testing_support::Figure;
 using testing_support::Hex;
 using testing_support::SameItems;
 using testing_support::SameText;
@@ -27,6 +32,11 @@ TEST(FailureMessages, NameTheProgramsValues) {
       {PrintToString(forms::MsgIcon::Critical), "Critical"},
       {PrintToString(scenarios::ScenarioKind::DensityTest), "DensityTest"},
       {PrintToString(engine::LogWrite::Unwritable), "Unwritable"},
+      {PrintToString(engine::TimerRate::Kind::BelowRange), "BelowRange"},
+      {PrintToString(forms::Font{"Georgia", 12, true}), "\"Georgia\" 12 bold"},
+      {PrintToString(forms::Font{}), "\"MS Sans Serif\" 8.25"},
+      {PrintToString(scenarios::FindButton(1)), "a button of kind Orbit with a scenario"},
+      {PrintToString(scenarios::FindButton(-1)), "no button"},
       {PrintToString(static_cast<forms::Kind>(200)), "Kind(200)"},
       {PrintToString(static_cast<engine::LogWrite>(-1)), "LogWrite(-1)"},
       {PrintToString(std::vector<forms::MsgIcon>{forms::MsgIcon::None, forms::MsgIcon::Question}),
@@ -35,6 +45,32 @@ TEST(FailureMessages, NameTheProgramsValues) {
       {Hex(forms::kBlack), "#000000"},
       {Hex(0x0A0B0C), "#0A0B0C"},
       {Hex(-1), "no colour (-1)"},
+      {Figure(2000750), "2000750"},
+      {Figure(0.1), "0.1"},
+      {Figure(1.0 / 3), "0.3333333333333333"},
+      {Figure(-1e-50), "-1e-50"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
+}
+
+// Which control has the focus, or which a lookup found, compared as pointers: the
+// names say which, where two addresses would not.
+TEST(FailureMessages, NameControlsNotTheirAddresses) {
+  forms::Dispatcher events;
+  forms::Form form{events, "test"};
+  forms::Control& ender = form.Add(forms::Kind::TextBox, "TXender");
+  forms::Control& first = form.Add(forms::Kind::CommandButton, "CDp", 0);
+  forms::Control& button = form.Add(forms::Kind::CommandButton, "CDp", 13);
+  const forms::Control* shown = &button;
+  const struct {
+    std::string printed, expected;
+  } cases[] = {
+      {PrintToString(&ender), "TXender"},
+      {PrintToString(&first), "CDp(0)"},
+      {PrintToString(shown), "CDp(13)"},
+      {PrintToString(static_cast<forms::Control*>(nullptr)), "no control"},
+      {PrintToString(static_cast<const forms::Control*>(nullptr)), "no control"},
+      {PrintToString(std::vector<forms::Control*>{&ender, &button}), "{ TXender, CDp(13) }"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.printed, c.expected);
 }

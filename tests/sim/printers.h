@@ -1,15 +1,19 @@
 #pragma once
-// How a failing test prints the program's own values: its enums by their names and
-// its colours as the design writes them (#RRGGBB). GoogleTest finds a PrintTo in the
-// namespace of the type it prints; a test file that compares these values includes
-// this header, so that every file of a test program prints them alike. A value no
-// name belongs to (a cast gone wrong) prints as its number.
+// How a failing test prints the program's own values where GoogleTest would print
+// their bytes or an address: enums by their names, colours as the design writes them
+// (#RRGGBB), a control by its name, a font as the design gives it. GoogleTest finds a
+// PrintTo in the namespace of the type it prints; a test file that compares these values
+// includes this header, so that every file of a test program prints them alike. A value
+// no name belongs to (a cast gone wrong) prints as its number.
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "engine/drift_log_file.h"
+#include "engine/pc_rate.h"
+#include "forms/control.h"
 #include "forms/kinds.h"
 #include "scenarios/scenario_table.h"
 
@@ -22,6 +26,14 @@ void PrintEnum(const char* name, const char* type, Enum value, std::ostream* out
   } else {
     *out << type << "(" << static_cast<long long>(value) << ")";
   }
+}
+
+// A double as the shortest figure that reads back as the same double. GoogleTest prints
+// six digits, so two values apart only further on would print alike.
+inline std::string Figure(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
 }
 
 // A colour as the design writes it: #RRGGBB. The colour is a plain number to the
@@ -90,6 +102,23 @@ inline void PrintTo(MsgIcon icon, std::ostream* out) {
   testing_support::PrintEnum(name, "MsgIcon", icon, out);
 }
 
+// A control as the design names it, "CDp(13)" or "TXender": a test comparing which
+// control has the focus would otherwise print two addresses.
+inline void PrintTo(const Control* control, std::ostream* out) {
+  if (control == nullptr) {
+    *out << "no control";
+  } else {
+    *out << control->Name();
+    if (control->Index() >= 0) *out << "(" << control->Index() << ")";
+  }
+}
+
+inline void PrintTo(Control* control, std::ostream* out) { PrintTo(static_cast<const Control*>(control), out); }
+
+inline void PrintTo(const Font& font, std::ostream* out) {
+  *out << '"' << font.face << "\" " << font.points << (font.bold ? " bold" : "");
+}
+
 }  // namespace forms
 
 namespace scenarios {
@@ -101,6 +130,16 @@ inline void PrintTo(ScenarioKind kind, std::ostream* out) {
     case ScenarioKind::DensityTest: name = "DensityTest"; break;
   }
   testing_support::PrintEnum(name, "ScenarioKind", kind, out);
+}
+
+inline void PrintTo(const ScenarioButton* button, std::ostream* out) {
+  if (button == nullptr) {
+    *out << "no button";
+    return;
+  }
+  *out << "a button of kind ";
+  PrintTo(button->kind, out);
+  *out << (button->scenario != nullptr ? " with a scenario" : " without a scenario");
 }
 
 }  // namespace scenarios
@@ -123,6 +162,18 @@ inline void PrintTo(LogWrite outcome, std::ostream* out) {
     case LogWrite::Unwritable: name = "Unwritable"; break;
   }
   testing_support::PrintEnum(name, "LogWrite", outcome, out);
+}
+
+inline void PrintTo(TimerRate::Kind kind, std::ostream* out) {
+  const char* name = nullptr;
+  switch (kind) {
+    case TimerRate::Kind::AsAsked: name = "AsAsked"; break;
+    case TimerRate::Kind::Rounded: name = "Rounded"; break;
+    case TimerRate::Kind::NoNumber: name = "NoNumber"; break;
+    case TimerRate::Kind::BelowRange: name = "BelowRange"; break;
+    case TimerRate::Kind::PastRange: name = "PastRange"; break;
+  }
+  testing_support::PrintEnum(name, "TimerRate::Kind", kind, out);
 }
 
 }  // namespace engine
